@@ -57,6 +57,7 @@ void TfrmProgress::StartProgress(int mode, int maximum, const QString& caption)
     SetWindowsEnabled(false);
     label1_->setText(caption);
     barWidth_ = 0;
+    paintedWidth_ = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
         move(desktop.center() - rect().center());
@@ -64,6 +65,8 @@ void TfrmProgress::StartProgress(int mode, int maximum, const QString& caption)
     show();
     raise();
     QCoreApplication::processEvents();
+    lastRepaint_.start();
+    lastEvents_.start();
 }
 
 void TfrmProgress::StepProgress(int position)
@@ -71,7 +74,21 @@ void TfrmProgress::StepProgress(int position)
     if (maximum_ <= 0)
         return;
     barWidth_ = RoundHalfEven(static_cast<double>(position) / maximum_ * BarFullWidth);
+    if (barWidth_ == paintedWidth_ || !isVisible())
+        return;
+    if (lastRepaint_.isValid() && !lastRepaint_.hasExpired(FrameIntervalMs))
+        return;
+    paintedWidth_ = barWidth_;
+    lastRepaint_.start();
     repaint(11, 29, width() - 11, 10);
+}
+
+void TfrmProgress::LetEventsRun()
+{
+    if (lastEvents_.isValid() && !lastEvents_.hasExpired(FrameIntervalMs))
+        return;
+    lastEvents_.start();
+    QCoreApplication::processEvents();
 }
 
 void TfrmProgress::SetWindowsEnabled(bool enabled)
@@ -122,6 +139,14 @@ void StepProgress(int position)
 {
     if (theProgress)
         theProgress->StepProgress(position);
+}
+
+void LetProgressEventsRun()
+{
+    if (theProgress)
+        theProgress->LetEventsRun();
+    else
+        QCoreApplication::processEvents();
 }
 
 void CloseProgress()

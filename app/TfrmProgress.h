@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -25,7 +26,15 @@ public:
     void RegisterDisabledWindow(bool forLoadingMode, QWidget* window);
 
     void StartProgress(int mode, int maximum, const QString& caption);
+    // Moves the bar; the window repaints only when the bar's width changed and
+    // a frame interval has passed since the last repaint.
     void StepProgress(int position);
+    // Lets pending window messages run, at most once a frame interval, so that
+    // a load of thousands of small files does not pay a round trip per file.
+    void LetEventsRun();
+
+    // The shortest time between two repaints or two event passes of a load.
+    static constexpr int FrameIntervalMs = 16;
 
     int mode() const { return mode_; }
     int maximum() const { return maximum_; }
@@ -42,6 +51,9 @@ private:
     int mode_ = ModeLoading;
     int maximum_ = 0;
     int barWidth_ = 0;
+    int paintedWidth_ = 0;
+    QElapsedTimer lastRepaint_;
+    QElapsedTimer lastEvents_;
     QLabel* label1_;
     std::vector<QPointer<QWidget>> loadingWindows_;
     std::vector<QPointer<QWidget>> reportWindows_;
@@ -52,4 +64,6 @@ TfrmProgress* ProgressWindow();
 void SetProgressWindow(TfrmProgress* window);
 void StartProgress(int mode, int maximum, const QString& caption);
 void StepProgress(int position);
+// Lets window messages run at the progress window's pace (every time when there is none).
+void LetProgressEventsRun();
 void CloseProgress();

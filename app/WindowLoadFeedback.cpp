@@ -3,8 +3,6 @@
 #include "TfrmMsgBox.h"
 #include "TfrmProgress.h"
 
-#include <QCoreApplication>
-
 void WindowLoadFeedback::ShowLoadError(const QString& message)
 {
     ShowErrorBox(message, QStringLiteral("Błąd"));
@@ -27,5 +25,5 @@ void WindowLoadFeedback::CloseProgress()
 
 void WindowLoadFeedback::LetMessagesRun()
 {
-    QCoreApplication::processEvents();
+    LetProgressEventsRun();
 }

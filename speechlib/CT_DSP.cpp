@@ -15,6 +15,8 @@ constexpr float kZeroXStepFactor = 0.01923077f;
 constexpr std::uint32_t kNoMinimum = 0x7FFF;
 constexpr std::uint32_t kPitchLow = 30;
 constexpr std::uint32_t kPitchHigh = 300;
+// Lags of the difference function, rounded up to whole vectors of 16 sums.
+constexpr std::uint32_t kAmdfLanes = 176;
 
 // x lies within the fraction f of v: f x v > |x - v|.
 bool isNear(double x, double v, double f)
@@ -26,6 +28,24 @@ bool isNear(double x, double v, double f)
 bool isHalved(std::uint32_t c, std::uint32_t a, std::uint32_t b)
 {
     return c < a && isNear(2.0 * c, a, 0.1) && c < b && isNear(2.0 * c, b, 0.2);
+}
+
+// The sums of absolute differences between every third sample of a frame and
+// the same samples shifted by a lag of 3t; the gathered samples make the lag a
+// plain offset of t. The loop runs over the lags innermost, so that the sums
+// of neighbouring lags fill the vector lanes with no sum across lanes; built
+// for AVX2 and AVX-512 as well, used where the processor has them.
+// sampled must hold terms + lanes - 1 values (zeros past the frame's), sums lanes.
+__attribute__((target_clones("arch=skylake-avx512", "avx2", "default")))
+void amdfSums(const std::int16_t* sampled, std::uint32_t terms, std::uint32_t lanes, std::uint32_t* sums)
+{
+    std::fill(sums, sums + lanes, 0u);
+    for (std::uint32_t j = 0; j < terms; ++j) {
+        const std::int32_t reference = sampled[j];
+        const std::int16_t* shifted = sampled + j;
+        for (std::uint32_t t = 0; t < lanes; ++t)
+            sums[t] += static_cast<std::uint32_t>(std::abs(reference - shifted[t]));
+    }
 }
 
 } // namespace
@@ -138,13 +158,21 @@ std::uint32_t CT_DSP::n_FrameCount(std::uint32_t samples, float stepFactor)
     return static_cast<std::uint32_t>(static_cast<float>(samples) * stepFactor + 1.5f);
 }
 
-void CT_DSP::v_Transfer(std::int16_t* destination, std::uint32_t length, const std::int16_t* source,
-                        std::uint32_t sourceCount, std::int64_t offset)
+// The triangular window of an energy frame, built by the same stepwise sum as
+// ever so that every windowed sample keeps its value.
+const float* CT_DSP::qcr_Window()
 {
-    for (std::uint32_t i = 0; i < length; ++i) {
-        const std::int64_t at = offset + i;
-        destination[i] = at >= 0 && at < sourceCount ? source[at] : 0;
-    }
+    static const std::vector<float> window = [] {
+        std::vector<float> w(kEnergyFrame);
+        const float step = 1.0f / static_cast<float>(kEnergyFrame + 1);
+        float x = 0.0f;
+        for (float& value : w) {
+            x += step;
+            value = r_Triangle(x);
+        }
+        return w;
+    }();
+    return window.data();
 }
 
 float CT_DSP::r_Triangle(float x)
@@ -152,14 +180,31 @@ float CT_DSP::r_Triangle(float x)
     return x < 0.5f ? 2.0f * x : 2.0f - 2.0f * x;
 }
 
-void CT_DSP::v_Win(std::uint32_t length, std::int16_t* frame)
+void CT_DSP::v_WindowedFrame(std::uint32_t k, std::uint32_t stride, std::int16_t* frame) const
 {
-    const float step = 1.0f / static_cast<float>(length + 1);
-    float x = 0.0f;
-    for (std::uint32_t i = 0; i < length; ++i) {
-        x += step;
-        frame[i] = static_cast<std::int16_t>(r_Triangle(x) * static_cast<float>(frame[i]));
+    // Samples before the start and past the end of the sound count as silence.
+    const std::int64_t offset = static_cast<std::int64_t>(k) * kEnergyStep - kEnergyFrame / 2;
+    const float* window = qcr_Window();
+    const std::uint32_t first = stride == 1 ? 0 : 1;
+    const std::uint32_t length = (kEnergyFrame - first + stride - 1) / stride;
+    // The run of frame positions i whose sample lies inside the sound.
+    auto position = [&](std::int64_t sample) {
+        const std::int64_t i = (sample - offset - first + stride - 1) / static_cast<std::int64_t>(stride);
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(i, 0, length));
+    };
+    const std::uint32_t begin = offset + first >= 0 ? 0 : position(0);
+    const std::uint32_t end = position(m_sampleCount);
+    std::fill(frame, frame + begin, 0);
+    const std::int64_t base = offset + first;
+    if (stride == 1) {
+        for (std::uint32_t i = begin; i < end; ++i)
+            frame[i] = static_cast<std::int16_t>(window[i] * static_cast<float>(m_samples[base + i]));
+    } else {
+        for (std::uint32_t i = begin; i < end; ++i)
+            frame[i] = static_cast<std::int16_t>(window[first + stride * i]
+                                                 * static_cast<float>(m_samples[base + std::int64_t{stride} * i]));
     }
+    std::fill(frame + std::max(begin, end), frame + length, 0);
 }
 
 bool CT_DSP::b_Energy()
@@ -173,25 +218,24 @@ bool CT_DSP::b_Energy()
     m_energyMax = 0;
 
     std::vector<std::int16_t> frame(kEnergyFrame);
-    std::vector<float> means(count);
+    std::vector<double> means(count);
     std::int16_t peak = -32768;
     for (std::uint32_t k = 0; k < count; ++k) {
-        v_Transfer(frame.data(), kEnergyFrame, m_samples, m_sampleCount,
-                   static_cast<std::int64_t>(k) * kEnergyStep - kEnergyFrame / 2);
-        v_Win(kEnergyFrame, frame.data());
-        float mean = 0.0f;
-        for (std::uint32_t j = 1; j <= kEnergyFrame; ++j)
-            mean += (std::fabs(static_cast<float>(frame[j - 1])) - mean) / static_cast<float>(j);
+        v_WindowedFrame(k, 1, frame.data());
+        // The mean of the magnitudes, summed exactly: no chain of divisions.
+        std::uint32_t sum = 0;
+        for (const std::int16_t sample : frame)
+            sum += static_cast<std::uint32_t>(std::abs(static_cast<std::int32_t>(sample)));
+        const double mean = static_cast<double>(sum) / kEnergyFrame;
         means[k] = mean;
-        peak = std::max(peak, static_cast<std::int16_t>(mean + 0.5f));
+        peak = std::max(peak, static_cast<std::int16_t>(mean + 0.5));
     }
 
     const int threshold = static_cast<int>(50.0 * std::log10(static_cast<double>(peak) + 1.0));
     float energyMean = m_energyMean;
     std::uint32_t loud = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
-        const auto energy
-            = static_cast<std::uint16_t>(static_cast<int>(100.0 * std::log10(static_cast<double>(means[k]) + 1.0) + 0.5));
+        const auto energy = static_cast<std::uint16_t>(static_cast<int>(100.0 * std::log10(means[k] + 1.0) + 0.5));
         m_energy[k] = energy;
         if (energy > threshold) {
             ++loud;
@@ -214,15 +258,26 @@ bool CT_DSP::b_ZeroX()
     m_zeroXMax = 0;
     m_zeroXMin = kNoMinimum;
 
-    std::vector<std::int16_t> frame(kZeroXFrame);
+    // A frame counts the downward crossings between its neighbouring samples,
+    // with silence around the sound. The crossings are counted once over the
+    // whole sound; a frame's count is the difference of two running totals.
+    // crossingsBefore[p] counts the pairs (q, q + 1) with q < p - 1, where
+    // sample -1 and sample n are silence.
+    const std::int64_t n = m_sampleCount;
+    std::vector<std::uint32_t> crossingsBefore(static_cast<std::size_t>(n) + 2, 0);
+    // Pair -1 is (silence, sample 0); pair n - 1 (sample n - 1, silence) never crosses downward.
+    crossingsBefore[1] = n > 0 && m_samples[0] < 0 ? 1 : 0;
+    for (std::int64_t q = 0; q < n; ++q) {
+        const bool down = q + 1 < n && m_samples[q] >= 0 && m_samples[q + 1] < 0;
+        crossingsBefore[static_cast<std::size_t>(q + 2)] = crossingsBefore[static_cast<std::size_t>(q + 1)] + (down ? 1 : 0);
+    }
+    // The total of the pairs starting before sample p, for any p.
+    auto totalBefore = [&crossingsBefore, n](std::int64_t p) -> std::uint32_t {
+        return crossingsBefore[static_cast<std::size_t>(std::clamp<std::int64_t>(p + 1, 0, n + 1))];
+    };
     for (std::uint32_t k = 0; k < count; ++k) {
-        v_Transfer(frame.data(), kZeroXFrame, m_samples, m_sampleCount,
-                   static_cast<std::int64_t>(k) * kZeroXStep - kZeroXFrame / 2);
-        std::uint16_t crossings = 0;
-        for (std::uint32_t j = 0; j + 1 < kZeroXFrame; ++j) {
-            if (frame[j] >= 0 && frame[j + 1] < 0)
-                ++crossings;
-        }
+        const std::int64_t first = static_cast<std::int64_t>(k) * kZeroXStep - kZeroXFrame / 2;
+        const auto crossings = static_cast<std::uint16_t>(totalBefore(first + kZeroXFrame - 1) - totalBefore(first));
         m_zeroX[k] = crossings;
         // Exponential smoothing, not an arithmetic mean.
         m_zeroXMean += (static_cast<float>(crossings) - m_zeroXMean) / 256.0f;
@@ -232,30 +287,18 @@ bool CT_DSP::b_ZeroX()
     return true;
 }
 
-std::int32_t CT_DSP::i_amdfPitch(const std::int16_t* frame, std::uint32_t length, std::uint32_t* differences)
+std::int32_t CT_DSP::i_amdfPitch(const std::int16_t* sampled, std::uint32_t length, std::uint32_t* differences)
 {
     const std::uint32_t half = length / 2;
-    const std::uint32_t terms = (half + 1) / 3;
+    const std::uint32_t terms = half > 1 ? (half + 1) / 3 : 0;
+    const std::uint32_t lags = half > 3 ? (half - 1) / 3 + 1 : 1;
 
-    // Only every third sample takes part; gathering them side by side turns the
-    // lag 3t into an offset of t and lets the compiler vectorise the sums.
-    std::int32_t sampled[(kEnergyFrame + 2) / 3];
-    const std::uint32_t sampledCount = length > 1 ? std::min<std::uint32_t>((length + 1) / 3, std::size(sampled)) : 0;
-    for (std::uint32_t i = 0; i < sampledCount; ++i)
-        sampled[i] = frame[1 + 3 * i];
-
+    std::uint32_t sums[kAmdfLanes];
+    amdfSums(sampled, terms, kAmdfLanes, sums);
     std::uint32_t largest = 0;
-    for (std::uint32_t lag = 0;; lag += 3) {
-        std::uint32_t sum = 0;
-        if (half > 1) {
-            const std::int32_t* shifted = sampled + lag / 3;
-            for (std::uint32_t j = 0; j < terms; ++j)
-                sum += static_cast<std::uint32_t>(std::abs(sampled[j] - shifted[j]));
-        }
-        differences[lag] = differences[lag + 1] = differences[lag + 2] = sum;
-        largest = std::max(largest, sum);
-        if (lag + 3 >= half)
-            break;
+    for (std::uint32_t t = 0; t < lags; ++t) {
+        differences[3 * t] = differences[3 * t + 1] = differences[3 * t + 2] = sums[t];
+        largest = std::max(largest, sums[t]);
     }
 
     const auto high = static_cast<std::uint32_t>(0.6 * largest + 0.5);
@@ -287,13 +330,12 @@ bool CT_DSP::b_Pitch()
     m_pitchMax = 0;
     m_pitchMean = 0.0f;
 
-    std::vector<std::int16_t> frame(kEnergyFrame);
+    // Only every third windowed sample (1, 4, 7, ...) takes part in the differences.
+    std::vector<std::int16_t> sampled(kEnergyFrame / 3 + kAmdfLanes, 0);
     std::vector<std::uint32_t> differences(kEnergyFrame / 2 + 3);
     for (std::uint32_t k = 0; k < count; ++k) {
-        v_Transfer(frame.data(), kEnergyFrame, m_samples, m_sampleCount,
-                   static_cast<std::int64_t>(k) * kEnergyStep - kEnergyFrame / 2);
-        v_Win(kEnergyFrame, frame.data());
-        const std::int32_t lag = i_amdfPitch(frame.data(), kEnergyFrame, differences.data());
+        v_WindowedFrame(k, 3, sampled.data());
+        const std::int32_t lag = i_amdfPitch(sampled.data(), kEnergyFrame, differences.data());
         m_pitch[k] = lag == 0 ? 0 : static_cast<std::uint16_t>(m_soundInfo.samplesPerSec / static_cast<std::uint32_t>(lag));
         v_PitchSmooth(k);
     }

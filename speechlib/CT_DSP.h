@@ -87,12 +87,14 @@ private:
     void v_Exit();
 
     static std::uint32_t n_FrameCount(std::uint32_t samples, float stepFactor);
-    static void v_Transfer(std::int16_t* destination, std::uint32_t length, const std::int16_t* source,
-                           std::uint32_t sourceCount, std::int64_t offset);
-    static void v_Win(std::uint32_t length, std::int16_t* frame);
+    static const float* qcr_Window();
     static float r_Triangle(float x);
+    // Energy frame k under the window: every stride-th sample from sample 0
+    // (stride 1) or sample 1 (stride 3); silence outside the sound.
+    void v_WindowedFrame(std::uint32_t k, std::uint32_t stride, std::int16_t* frame) const;
+    // sampled: every third windowed sample of a frame of length samples;
     // differences must hold at least length / 2 + 3 values.
-    static std::int32_t i_amdfPitch(const std::int16_t* frame, std::uint32_t length, std::uint32_t* differences);
+    static std::int32_t i_amdfPitch(const std::int16_t* sampled, std::uint32_t length, std::uint32_t* differences);
     void v_PitchSmooth(std::uint32_t k);
     void v_PitchPostSmooth(std::uint32_t count, std::uint32_t low, std::uint32_t high);
     static void v_BridgeSilence(std::uint16_t* values, std::uint32_t count, std::uint32_t low);

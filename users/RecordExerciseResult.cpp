@@ -9,7 +9,6 @@
 #include "course/AppState.h"
 #include "course/CourseModel.h"
 #include "course/LoadFeedback.h"
-#include "course/Rounding.h"
 
 #include "controls/TEdProgress.h"
 
@@ -34,32 +33,16 @@ std::vector<QPointer<QWidget>>& WindowsToClose()
     return windows;
 }
 
-// The progress window while the results are read. It repaints the bar only
-// when its width changes, so that a long course costs a few repaints.
+// The progress window while the results are read; it paces its own repaints.
 class ResultsLoadFeedback : public LoadFeedback {
 public:
     void ShowLoadError(const QString&) override {}
     void StartProgress(int maximum, const QString& caption) override
     {
-        maximum_ = maximum;
-        shownWidth_ = 0;
         ::StartProgress(TfrmProgress::ModeLoading, maximum, caption);
     }
-    void StepProgress(int position) override
-    {
-        if (maximum_ <= 0)
-            return;
-        const int width = RoundHalfEven(static_cast<double>(position) / maximum_ * TfrmProgress::BarFullWidth);
-        if (width == shownWidth_)
-            return;
-        shownWidth_ = width;
-        ::StepProgress(position);
-    }
+    void StepProgress(int position) override { ::StepProgress(position); }
     void CloseProgress() override { ::CloseProgress(); }
-
-private:
-    int maximum_ = 0;
-    int shownWidth_ = 0;
 };
 
 } // namespace
