@@ -6,6 +6,7 @@
 #include "controls/TEdResButton.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +91,52 @@ TEST(ProgressWindow, BarWidthFollowsThePositionRoundedHalfToEven)
     progress.StartProgress(TfrmProgress::ModeLoading, 0, QString());
     progress.StepProgress(3);
     EXPECT_EQ(progress.barWidth(), 0);
+    progress.close();
+}
+
+// Counts the paint events and the posted events that reach their objects.
+class EventCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        if (event->type() == QEvent::User)
+            ++Delivered;
+        return QObject::eventFilter(watched, event);
+    }
+    int Paints = 0;
+    int Delivered = 0;
+};
+
+TEST(ProgressWindow, ALongLoadRepaintsAndLetsEventsRunOnceAFrameAtMost)
+{
+    TfrmProgress progress;
+    EventCounter counter;
+    progress.installEventFilter(&counter);
+    QObject receiver;
+    receiver.installEventFilter(&counter);
+    constexpr int kFiles = 60000;
+    progress.StartProgress(TfrmProgress::ModeLoading, kFiles, QStringLiteral("Wczytuję dane..."));
+    counter.Paints = 0;
+    QElapsedTimer clock;
+    clock.start();
+    int posted = 0;
+    for (int file = 1; file <= kFiles; ++file) {
+        if (file % 1000 == 0) {
+            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+            ++posted;
+        }
+        progress.StepProgress(file);
+        progress.LetEventsRun();
+    }
+    const qint64 frames = clock.elapsed() / TfrmProgress::FrameIntervalMs + 1;
+    EXPECT_EQ(progress.barWidth(), TfrmProgress::BarFullWidth);
+    // The bar moves 200 times, yet repaints at most once a frame.
+    EXPECT_LE(counter.Paints, frames);
+    // Events still run during the load, at the same pace.
+    EXPECT_GE(counter.Delivered, frames > 1 ? 1 : 0);
+    EXPECT_LE(counter.Delivered, posted);
     progress.close();
 }
 
