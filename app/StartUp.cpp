@@ -40,9 +40,12 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPrinterInfo>
 #include <QScreen>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 KursApplication::KursApplication(int& argc, char** argv)
@@ -95,6 +98,8 @@ struct Windows {
     std::unique_ptr<TfrmProgress> Progress;
     std::unique_ptr<TfrmLogowanie> Login;
     std::unique_ptr<TfrmMessage> Message;
+    // The windows the login does not need come after it is on screen.
+    bool RestCreated = false;
 };
 
 void CreateContentsWindow(Windows& windows)
@@ -148,6 +153,10 @@ void RegisterScreens(Windows& windows)
         if (TElement* current = navigation->State().Current)
             navigation->OpenExercise(current->TypCw, current->FileName);
     });
+}
+
+void RegisterScreensAfterLogin(Windows& windows)
+{
     RegisterGapTypingScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
@@ -157,17 +166,18 @@ void RegisterScreens(Windows& windows)
     });
 }
 
+void CreateAfterLogin(Windows& windows);
+
 // What the windows ask of each other.
 void ConnectWindows(Windows& windows)
 {
     TfrmMain* main = windows.Main.get();
-    TfrmUstawienia* settings = windows.Ustawienia.get();
     QObject::connect(main, &TfrmMain::helpRequested, main, [main](const QString& page) { OpenHelp(page, main); });
-    QObject::connect(windows.Login.get(), &TfrmLogowanie::languageChosen, main, [main, settings](int language) {
-        settings->FillLanguageList(language);
+    QObject::connect(windows.Login.get(), &TfrmLogowanie::languageChosen, main, [&windows, main](int language) {
+        CreateAfterLogin(windows);
+        windows.Ustawienia->FillLanguageList(language);
         main->Inicjalizacja();
     });
-    QObject::connect(settings, &TfrmUstawienia::reinitialiseRequested, main, &TfrmMain::Inicjalizacja);
 
     TfrmNawigacja* navigation = windows.Navigation.get();
     navigation->RecordExerciseResult = [](QWidget* screen) { RecordExerciseResult(screen); };
@@ -178,11 +188,79 @@ void ConnectWindows(Windows& windows)
         return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick};
     });
     QObject::connect(main, &TfrmMain::elementOpened, navigation, &TfrmNawigacja::SetCurrentElement);
+}
+
+void ConnectWindowsAfterLogin(Windows& windows)
+{
+    TfrmMain* main = windows.Main.get();
+    TfrmUstawienia* settings = windows.Ustawienia.get();
+    TfrmNawigacja* navigation = windows.Navigation.get();
+    QObject::connect(settings, &TfrmUstawienia::reinitialiseRequested, main, &TfrmMain::Inicjalizacja);
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::currentElementChosen, navigation, [navigation](TElement* element) {
         navigation->SetCurrentElement(element);
         ShowCurrentScreen();
     });
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::settingsRequested, settings, &QDialog::exec);
+}
+
+// What the login does not need: the printer query, the fonts of the exercise
+// screens, the media window with its player, the main menu, the settings and
+// the other message windows. Created once, right after the login window is
+// first on screen, or earlier if a course language is chosen before that.
+void CreateAfterLogin(Windows& windows)
+{
+    if (windows.RestCreated)
+        return;
+    windows.RestCreated = true;
+    App().PrinterPresent = !QPrinterInfo::availablePrinterNames().isEmpty();
+    WarmUpSkinFonts();
+    windows.Media.reset(CreateMediaWindow());
+    windows.MainMenu = std::make_unique<TfrmMainMenu>(windows.Main->User());
+    windows.Message0 = std::make_unique<TfrmMessage0>();
+    SkinWindow(windows.Message0.get());
+    windows.Ustawienia = std::make_unique<TfrmUstawienia>(windows.Main->User());
+    windows.Progress->RegisterDisabledWindow(true, windows.Ustawienia.get());
+    windows.Message = std::make_unique<TfrmMessage>();
+    SkinWindow(windows.Message.get());
+    RegisterScreensAfterLogin(windows);
+    ConnectWindowsAfterLogin(windows);
+}
+
+// Calls `then` once, right after the first paint of `window` has reached the screen.
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    struct Watcher : QObject {
+        std::function<void()> Then;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                // The zero timer runs once the painted picture has been flushed.
+                QTimer::singleShot(0, this, [this] {
+                    Then();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+    };
+    auto* watcher = new Watcher;
+    watcher->setParent(window);
+    watcher->Then = std::move(then);
+    window->installEventFilter(watcher);
+}
+
+// The start-up benchmark names a file in KURS_STARTUP_TRACE; the steady clock's
+// reading when the login window is first on screen is written there.
+void TraceLoginPainted()
+{
+    const QString path = qEnvironmentVariable("KURS_STARTUP_TRACE");
+    if (path.isEmpty())
+        return;
+    QFile trace(path);
+    if (trace.open(QIODevice::WriteOnly))
+        trace.write(QByteArray::number(static_cast<qint64>(
+            std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1))));
 }
 
 int Run(Windows& windows)
@@ -200,14 +278,13 @@ int Run(Windows& windows)
     if (DpiRejected(qRound(screen->logicalDotsPerInch())))
         Refuse(QStringLiteral("Program wymaga rozdzielczości czcionki 96 DPI (rozmiar domyślny)."), ExitWrongDpi);
 
-    App().PrinterPresent = !QPrinterInfo::availablePrinterNames().isEmpty();
     QApplication::setApplicationDisplayName(QStringLiteral("Kurs językowy"));
     RegisterSkinFonts();
     TMyHint::Install();
     ErrorReport::Install();
 
+    // What the login window needs, in the program's order of creation.
     windows.Podklad = std::make_unique<TfrmPodklad>();
-    WarmUpSkinFonts();
     CreateContentsWindow(windows);
     // The navigation controller: its creation loads the hint table.
     windows.Navigation = std::make_unique<TfrmNawigacja>(windows.Podklad->Timer());
@@ -217,21 +294,17 @@ int Run(Windows& windows)
     windows.MsgBox = std::make_unique<TfrmMsgBox>();
     SetMsgBoxWindow(windows.MsgBox.get());
     SkinWindow(windows.MsgBox.get());
-    windows.Media.reset(CreateMediaWindow());
-    windows.MainMenu = std::make_unique<TfrmMainMenu>(windows.Main->User());
-    windows.Message0 = std::make_unique<TfrmMessage0>();
-    SkinWindow(windows.Message0.get());
-    windows.Ustawienia = std::make_unique<TfrmUstawienia>(windows.Main->User());
     windows.Progress = std::make_unique<TfrmProgress>();
     SetProgressWindow(windows.Progress.get());
     windows.Login = std::make_unique<TfrmLogowanie>(windows.Main->User(), *windows.NewUser, *windows.InputPass);
     windows.Progress->RegisterDisabledWindow(true, windows.Login.get());
-    windows.Progress->RegisterDisabledWindow(true, windows.Ustawienia.get());
-    windows.Message = std::make_unique<TfrmMessage>();
-    SkinWindow(windows.Message.get());
     RegisterScreens(windows);
     ConnectWindows(windows);
 
+    AfterFirstPaint(windows.Login.get(), [&windows] {
+        TraceLoginPainted();
+        CreateAfterLogin(windows);
+    });
     windows.Podklad->showFullScreen();
     App().ScreenState = Screens::Login;
     windows.Main->User().PanelTop = -1;
