@@ -22,6 +22,7 @@
 #include "course/XmlReading.h"
 #include "course/mainmenu/TfrmMainMenu.h"
 #include "course/navigation/TfrmNawigacja.h"
+#include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
@@ -170,9 +171,8 @@ void ConnectWindows(Windows& windows)
     QObject::connect(settings, &TfrmUstawienia::reinitialiseRequested, main, &TfrmMain::Inicjalizacja);
 
     TfrmNawigacja* navigation = windows.Navigation.get();
-    navigation->RecordExerciseResult = [](QWidget* screen) { RecordExerciseResult(screen); };
+    ConnectResultRecording(*navigation);
     navigation->OpenHelp = [](const QString& page, QWidget* owner) { OpenHelp(page, owner); };
-    ResultRecording::SetCurrentElementSource([navigation] { return navigation->State().Current; });
     SetLearnerSettingsSource([main] {
         const TUser& user = main->User();
         return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick};
@@ -201,7 +201,9 @@ int Run(Windows& windows)
         Refuse(QStringLiteral("Program wymaga rozdzielczości czcionki 96 DPI (rozmiar domyślny)."), ExitWrongDpi);
 
     App().PrinterPresent = !QPrinterInfo::availablePrinterNames().isEmpty();
-    QApplication::setApplicationDisplayName(QStringLiteral("Kurs językowy"));
+    // The application's title; not its display name, which Qt would append to
+    // every window's caption ("Zalpiony kurs" stands alone).
+    QApplication::setApplicationName(QStringLiteral("Kurs językowy"));
     RegisterSkinFonts();
     TMyHint::Install();
     ErrorReport::Install();
@@ -232,7 +234,7 @@ int Run(Windows& windows)
     RegisterScreens(windows);
     ConnectWindows(windows);
 
-    windows.Podklad->showFullScreen();
+    windows.Podklad->ShowOverScreen();
     App().ScreenState = Screens::Login;
     windows.Main->User().PanelTop = -1;
     ShowCurrentScreen();
@@ -240,6 +242,13 @@ int Run(Windows& windows)
 }
 
 } // namespace
+
+void ConnectResultRecording(TfrmNawigacja& navigation)
+{
+    navigation.RecordExerciseResult = [](QWidget* screen) { RecordExerciseResult(screen); };
+    ResultRecording::SetCurrentElementSource([&navigation] { return navigation.State().Current; });
+    ResultRecording::CloseBeforeRecording(navigation.LessonContentsWindow());
+}
 
 int RunCourseProgram(int argc, char** argv)
 {
