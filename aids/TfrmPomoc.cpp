@@ -25,8 +25,15 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QUrl>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,6 +45,35 @@ void SetHint(TEdResButton* button, const QString& text)
 }
 
 } // namespace
+
+void PixelSizesToPoints(QTextDocument& document)
+{
+    // A page's style sheet gives sizes in screen pixels; a printer's pixel is
+    // far smaller, so the text would print microscopic. 96 pixels make an inch.
+    struct Span {
+        int from;
+        int to;
+        QTextCharFormat format;
+    };
+    std::vector<Span> spans;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::FontPixelSize))
+                continue;
+            format.setFontPointSize(format.intProperty(QTextFormat::FontPixelSize) * 72.0 / 96.0);
+            format.clearProperty(QTextFormat::FontPixelSize);
+            spans.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Span& span : spans) {
+        cursor.setPosition(span.from);
+        cursor.setPosition(span.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(span.format);
+    }
+}
 
 TfrmPomoc::TfrmPomoc(QWidget* owner)
     // A window of its own, but owned by the asking window, so that help
@@ -90,11 +126,7 @@ void TfrmPomoc::CreateControls()
                                   QStringLiteral("glyphMinimize"), 0);
     auto* quit = AddBarButton(this, QStringLiteral("EdResButton1"), QString(), 980, 34, QStringLiteral("glyphZamknij"), 0);
     connect(wroc, &TEdResButton::clicked, this, &QWidget::close);
-    connect(minimise, &TEdResButton::clicked, this, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->showMinimized();
-    });
+    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
     connect(quit, &TEdResButton::clicked, this, [] { ConfirmExit(); });
 
     auto* frame = new TEdGroupFrame(this);
@@ -215,17 +247,20 @@ void TfrmPomoc::PrintTo(QPrinter& printer)
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(1, 999);
-    html_->document()->print(&printer);
+    // A child of the page's document, so that pictures load as on screen.
+    const std::unique_ptr<QTextDocument> sheet(html_->document()->clone(html_->document()));
+    PixelSizesToPoints(*sheet);
+    sheet->print(&printer);
 }
 
 void TfrmPomoc::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!background_.isNull())
-        p.drawImage(0, TEdBelka::Height, background_);
+        p.drawImage(BackgroundRect().topLeft(), background_);
     else
         p.fillRect(rect().adjusted(0, TEdBelka::Height, 0, 0), QColor::fromRgb(0xE6, 0xEF, 0xF8));
-    p.drawImage(8, 62, emblem_);
+    p.drawImage(EmblemRect().topLeft(), emblem_);
 }
 
 bool TfrmPomoc::eventFilter(QObject* watched, QEvent* event)
@@ -249,10 +284,23 @@ void TfrmPomoc::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+QRect TfrmPomoc::BackgroundRect() const
+{
+    return background_.isNull() ? QRect() : QRect(QPoint(0, TEdBelka::Height), background_.size());
+}
+
+QRect TfrmPomoc::EmblemRect() const
+{
+    return emblem_.isNull() ? QRect() : QRect(QPoint(8, 62), emblem_.size());
+}
+
 void TfrmPomoc::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (childAt(event->position().toPoint()) == nullptr)
+    // The background and the "?" emblem are pictures of the window: a click on
+    // them is a click on a control, not on the window itself.
+    const QPoint at = event->position().toPoint();
+    if (childAt(at) == nullptr && !BackgroundRect().contains(at) && !EmblemRect().contains(at))
         ConfirmExit();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPrinter;
+class QTextDocument;
 class QTextBrowser;
 class TEdBelka;
 class TEdResButton;
@@ -55,6 +56,9 @@ private:
     void Load(const QString& target);
     void ShowStart();
     void UpdateBackButton();
+    // Where the window's two pictures lie (empty when a picture is missing).
+    QRect BackgroundRect() const;
+    QRect EmblemRect() const;
 
     QPointer<QWidget> owner_;
     HelpHistory history_;
@@ -66,6 +70,10 @@ private:
     TEdResButton* print_ = nullptr;
     TEdResButton* contents_ = nullptr;
 };
+
+// Turns the character sizes a page's style sheet gives in pixels into points
+// at 96 pixels an inch, so that a printed page keeps the sizes of the screen.
+void PixelSizesToPoints(QTextDocument& document);
 
 // Opens help on `page`, a path relative to the program folder beginning with
 // a backslash (with an optional "#anchor"), for the window `owner`. A web

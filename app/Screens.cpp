@@ -10,6 +10,8 @@
 #include "platform/WaveOutput.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QWidget>
 
 #include <map>
 
@@ -43,10 +45,31 @@ void ShowCurrentScreen()
         it->second();
 }
 
-void ConfirmExit()
+bool ConfirmExit(const std::function<void()>& beforeExit)
 {
-    if (ShowMsgBox(QStringLiteral("Czy na pewno zamknąć program?"), QStringLiteral("Wyjście"), TfrmMsgBox::Question))
-        QApplication::exit(0);
+    if (!ShowMsgBox(QStringLiteral("Czy na pewno zamknąć program?"), QStringLiteral("Wyjście"), TfrmMsgBox::Question))
+        return false;
+    if (beforeExit)
+        beforeExit();
+    QApplication::exit(0);
+    return true;
+}
+
+bool RouteWindowSystemClose(QCloseEvent* event, const std::function<void()>& beforeExit)
+{
+    // The program's own close() calls are not spontaneous; the window system's are.
+    if (!event->spontaneous())
+        return false;
+    event->ignore();
+    ConfirmExit(beforeExit);
+    return true;
+}
+
+void MinimizeApplication()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->showMinimized();
 }
 
 void PlayResultSound()

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QCloseEvent;
+
 // The switch between the top-level screens. Each screen module registers how
 // it is shown for the ScreenState values it serves; whoever closes a screen
 // sets the state first and calls ShowCurrentScreen.
@@ -25,8 +27,19 @@ bool IsRegistered(int state);
 // Shows the window selected by ScreenState; a state without a screen shows nothing.
 void ShowCurrentScreen();
 
-// Asks "Czy na pewno zamknąć program?" and ends the program on "Tak".
-void ConfirmExit();
+// Asks "Czy na pewno zamknąć program?" and ends the program on "Tak", after
+// `beforeExit` (an exercise screen records its result there). Returns whether
+// the program is ending.
+bool ConfirmExit(const std::function<void()>& beforeExit = {});
+
+// A close request of the window system (its title-bar button, the Alt+F4 it
+// handles) goes the way of the program's own close button: the request is
+// refused and ConfirmExit asks. Returns true when the event was such a request.
+bool RouteWindowSystemClose(QCloseEvent* event, const std::function<void()>& beforeExit = {});
+
+// Minimises the whole application: every shown top-level window of the
+// program, the black backdrop included.
+void MinimizeApplication();
 
 // Plays the result chime "wynik" of the resource library, without waiting.
 void PlayResultSound();

@@ -22,6 +22,7 @@
 #include "course/XmlReading.h"
 #include "course/mainmenu/TfrmMainMenu.h"
 #include "course/navigation/TfrmNawigacja.h"
+#include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
@@ -180,9 +181,8 @@ void ConnectWindows(Windows& windows)
     });
 
     TfrmNawigacja* navigation = windows.Navigation.get();
-    navigation->RecordExerciseResult = [](QWidget* screen) { RecordExerciseResult(screen); };
+    ConnectResultRecording(*navigation);
     navigation->OpenHelp = [](const QString& page, QWidget* owner) { OpenHelp(page, owner); };
-    ResultRecording::SetCurrentElementSource([navigation] { return navigation->State().Current; });
     SetLearnerSettingsSource([main] {
         const TUser& user = main->User();
         return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick};
@@ -278,7 +278,9 @@ int Run(Windows& windows)
     if (DpiRejected(qRound(screen->logicalDotsPerInch())))
         Refuse(QStringLiteral("Program wymaga rozdzielczości czcionki 96 DPI (rozmiar domyślny)."), ExitWrongDpi);
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Kurs językowy"));
+    // The application's title; not its display name, which Qt would append to
+    // every window's caption ("Zalpiony kurs" stands alone).
+    QApplication::setApplicationName(QStringLiteral("Kurs językowy"));
     RegisterSkinFonts();
     TMyHint::Install();
     ErrorReport::Install();
@@ -305,7 +307,7 @@ int Run(Windows& windows)
         TraceLoginPainted();
         CreateAfterLogin(windows);
     });
-    windows.Podklad->showFullScreen();
+    windows.Podklad->ShowOverScreen();
     App().ScreenState = Screens::Login;
     windows.Main->User().PanelTop = -1;
     ShowCurrentScreen();
@@ -313,6 +315,13 @@ int Run(Windows& windows)
 }
 
 } // namespace
+
+void ConnectResultRecording(TfrmNawigacja& navigation)
+{
+    navigation.RecordExerciseResult = [](QWidget* screen) { RecordExerciseResult(screen); };
+    ResultRecording::SetCurrentElementSource([&navigation] { return navigation.State().Current; });
+    ResultRecording::CloseBeforeRecording(navigation.LessonContentsWindow());
+}
 
 int RunCourseProgram(int argc, char** argv)
 {

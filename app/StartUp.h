@@ -14,6 +14,12 @@ public:
 // the message loop. Returns the process exit code.
 int RunCourseProgram(int argc, char** argv);
 
+class TfrmNawigacja;
+
+// Lets the results store find the current element and close the lesson
+// contents pop-up before it records a result.
+void ConnectResultRecording(TfrmNawigacja& navigation);
+
 // Reads the installed-languages flags from the first line of Config.txt
 // (the text between its first and second "="). Throws when it cannot be read.
 QString ReadInstalledLanguages(const QString& configPath);

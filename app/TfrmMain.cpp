@@ -22,6 +22,7 @@
 #include "users/RecordExerciseResult.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -103,11 +104,7 @@ void TfrmMain::CreateControls()
     connect(menu, &TEdResButton::clicked, this, &TfrmMain::btnMenuClick);
     connect(slownik, &TEdResButton::clicked, this, &TfrmMain::dictionaryRequested);
     connect(pomoc, &TEdResButton::clicked, this, [this] { emit helpRequested(QStringLiteral("\\Pomoc\\spis.html")); });
-    connect(minimise, &TEdResButton::clicked, this, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->showMinimized();
-    });
+    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
     connect(close, &TEdResButton::clicked, this, [] { ConfirmExit(); });
 
     AddLabel(QStringLiteral("lblTytul"), QStringLiteral("Spis treści"), 206, 84,
@@ -337,4 +334,12 @@ void TfrmMain::paintEvent(QPaintEvent*)
         p.drawImage(0, TEdBelka::Height, background_);
     else
         p.fillRect(rect().adjusted(0, TEdBelka::Height, 0, 0), QColor::fromRgb(0xF2, 0xF6, 0xFA));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // The window system's close button and Alt+F4 ask before the program ends;
+    // hiding this window would leave the learner on the empty backdrop.
+    if (!RouteWindowSystemClose(event))
+        QWidget::closeEvent(event);
 }

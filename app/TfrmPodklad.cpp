@@ -1,10 +1,15 @@
 #include "TfrmPodklad.h"
 
+#include "Screens.h"
+
 #include "controls/SkinFonts.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +38,22 @@ TfrmPodklad::TfrmPodklad(QWidget* parent)
     layout->addWidget(label);
 }
 
+void TfrmPodklad::ShowOverScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showFullScreen();
+}
+
 void TfrmPodklad::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void TfrmPodklad::closeEvent(QCloseEvent* event)
+{
+    // The backdrop is the program's main window: closing it ends the program,
+    // so the window system's close asks first.
+    if (!RouteWindowSystemClose(event))
+        QWidget::closeEvent(event);
 }

@@ -12,9 +12,13 @@ public:
     explicit TfrmPodklad(QWidget* parent = nullptr);
 
     QTimer& Timer() { return timer_; }
+    // Shows the backdrop over the whole screen, with or without a window
+    // manager to honour the full-screen request.
+    void ShowOverScreen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QTimer timer_;

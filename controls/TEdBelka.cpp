@@ -5,6 +5,7 @@
 #include "SkinFonts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 TEdBelka::TEdBelka(QWidget* parent)
@@ -44,7 +45,7 @@ QString TEdBelka::avatarName() const
     return QStringLiteral("BELKA_LUDZIK_%1_%2").arg(m_plec).arg(m_ludzikIndex);
 }
 
-void TEdBelka::paintSignedIn(SkinCanvas& canvas, int avatarX, int textX, int pictureWidth) const
+void TEdBelka::paintSignedIn(SkinCanvas& canvas, int avatarX, int textX, int pictureWidth, int zoneRight) const
 {
     int p = pictureWidth;
     if (!m_plec.isEmpty()) {
@@ -54,8 +55,11 @@ void TEdBelka::paintSignedIn(SkinCanvas& canvas, int avatarX, int textX, int pic
     }
     canvas.drawText(QPoint(p + textX, 8), m_tekstBelki, SkinFont(QStringLiteral("Tahoma"), 8),
                     QColor(0x9D, 0x9D, 0x9D));
-    canvas.drawText(QPoint(p + textX, 20), m_zalogowany, SkinFont(QStringLiteral("Tahoma"), 12),
-                    QColor(0xB8, 0xB8, 0xB8));
+    // A wide name ends in an ellipsis inside the learner's zone of the bar.
+    const QFont nameFont = SkinFont(QStringLiteral("Tahoma"), 12);
+    const int room = zoneRight - ZoneMargin - (p + textX);
+    canvas.drawText(QPoint(p + textX, 20), QFontMetrics(nameFont).elidedText(m_zalogowany, Qt::ElideRight, room),
+                    nameFont, QColor(0xB8, 0xB8, 0xB8));
 }
 
 void TEdBelka::Paint(SkinCanvas& canvas) const
@@ -67,7 +71,8 @@ void TEdBelka::Paint(SkinCanvas& canvas) const
         for (int x = 0; x <= 216; x += 4)
             canvas.drawPicture(QStringLiteral("BELKA_BODY2"), QPoint(x, 0));
         canvas.drawPicture(QStringLiteral("BELKA_FALA"), QPoint(216, 0));
-        paintSignedIn(canvas, 15, 19, canvas.pictureSize(QStringLiteral("BELKA_FALA")).width());
+        const int wave = canvas.pictureSize(QStringLiteral("BELKA_FALA")).width();
+        paintSignedIn(canvas, 15, 19, wave, 216 + wave);
         return;
     }
     if (m_stylBelki < 0 || m_stylBelki > 5)
@@ -78,7 +83,7 @@ void TEdBelka::Paint(SkinCanvas& canvas) const
     // Without an avatar the texts start where the avatar would have been,
     // instead of past the end of the bar picture.
     if (m_nowyStyl)
-        paintSignedIn(canvas, 115, 119, 0);
+        paintSignedIn(canvas, 115, 119, 0, NewStyleZoneRight);
 }
 
 void TEdBelka::paintEvent(QPaintEvent*)

@@ -14,6 +14,9 @@ class TEdBelka : public QWidget, public SkinnedControl {
     Q_OBJECT
 public:
     static constexpr int Height = 50;
+    // The learner's zone of a course bar ends here; a name keeps this far inside its zone.
+    static constexpr int NewStyleZoneRight = 406;
+    static constexpr int ZoneMargin = 8;
 
     explicit TEdBelka(QWidget* parent = nullptr);
 
@@ -42,7 +45,7 @@ protected:
 private:
     void followParent();
     QString avatarName() const;
-    void paintSignedIn(SkinCanvas& canvas, int avatarX, int textX, int pictureWidth) const;
+    void paintSignedIn(SkinCanvas& canvas, int avatarX, int textX, int pictureWidth, int zoneRight) const;
 
     QString m_plec = QStringLiteral("M");
     int m_ludzikIndex = 1;

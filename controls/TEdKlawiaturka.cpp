@@ -122,6 +122,13 @@ void TEdKlawiaturka::mouseMoveEvent(QMouseEvent* event)
     setCursor(keyAt(event->position().toPoint()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void TEdKlawiaturka::mousePressEvent(QMouseEvent* event)
+{
+    // The press stays with the keyboard: passed on, the window under it would
+    // take it as a click beside the answer field and close that field.
+    event->accept();
+}
+
 void TEdKlawiaturka::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)

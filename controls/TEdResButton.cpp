@@ -112,10 +112,11 @@ void TEdResButton::applyAutoSize()
 
 QString TEdResButton::stateSuffix() const
 {
-    if (!isEnabled())
-        return QString::fromLatin1(StateSuffix::Disabled);
+    // Down forces the pressed look, even on a disabled button.
     if (m_down)
         return QString::fromLatin1(StateSuffix::Pressed);
+    if (!isEnabled())
+        return QString::fromLatin1(StateSuffix::Disabled);
     switch (m_mouseState) {
     case MouseState::Normal: return QString::fromLatin1(StateSuffix::Normal);
     case MouseState::Hot: return QString::fromLatin1(StateSuffix::Hot);
@@ -282,23 +283,26 @@ void TEdResButton::paintEvent(QPaintEvent*)
     }
 }
 
+void TEdResButton::setMouseState(MouseState state)
+{
+    if (m_mouseState == state)
+        return;
+    m_mouseState = state;
+    update();
+}
+
 void TEdResButton::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    if (isEnabled() && m_mouseState != MouseState::Pressed) {
-        m_mouseState = MouseState::Hot;
-        update();
-    }
+    if (isEnabled())
+        setMouseState(MouseState::Hot);
     emit mouseEntered();
 }
 
 void TEdResButton::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    if (m_mouseState != MouseState::Pressed) {
-        m_mouseState = MouseState::Normal;
-        update();
-    }
+    setMouseState(MouseState::Normal);
     emit mouseLeft();
 }
 
@@ -308,19 +312,32 @@ void TEdResButton::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_mouseState = MouseState::Pressed;
-    update();
+    m_held = true;
+    setMouseState(MouseState::Pressed);
+}
+
+void TEdResButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // The held button follows the pointer: normal once dragged off, hot when back.
+    if (m_held) {
+        const bool inside = rect().contains(event->position().toPoint());
+        if (!inside)
+            setMouseState(MouseState::Normal);
+        else if (m_mouseState == MouseState::Normal)
+            setMouseState(MouseState::Hot);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TEdResButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_mouseState != MouseState::Pressed) {
+    if (event->button() != Qt::LeftButton || !m_held) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    m_held = false;
     const bool inside = rect().contains(event->position().toPoint());
-    m_mouseState = inside ? MouseState::Hot : MouseState::Normal;
-    update();
+    setMouseState(inside ? MouseState::Hot : MouseState::Normal);
     if (inside)
         emit clicked();
 }
@@ -329,8 +346,10 @@ void TEdResButton::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled())
+        if (!isEnabled()) {
             m_mouseState = MouseState::Normal;
+            m_held = false;
+        }
         update();
     } else if (event->type() == QEvent::FontChange) {
         update();

@@ -133,6 +133,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resourceLibraryChanged() override;
@@ -140,6 +141,7 @@ protected:
 private:
     void paintBackground(SkinCanvas& canvas, const QString& s) const;
     void applyAutoSize();
+    void setMouseState(MouseState state);
 
     bool m_flat = false;
     bool m_down = false;
@@ -160,4 +162,5 @@ private:
     int m_tag = 0;
     QColor m_fontColor = Qt::white;
     MouseState m_mouseState = MouseState::Normal;
+    bool m_held = false; // the left button went down on this button and is still held
 };

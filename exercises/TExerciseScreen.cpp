@@ -21,6 +21,7 @@
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,12 @@ TZestaw KeyboardSetOf(int courseLanguage)
 }
 
 } // namespace
+
+void InsertAtCaret(QLineEdit* edit, const QString& text)
+{
+    // QLineEdit::insert replaces the selection and leaves the caret after the text.
+    edit->insert(text);
+}
 
 TExerciseScreen::TExerciseScreen(const QString& name, const Traits& traits, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
@@ -77,7 +84,7 @@ void TExerciseScreen::CreateStandardComponents()
 
     polecenie_ = new TAALabel(this);
     polecenie_->setObjectName(QStringLiteral("Polecenie"));
-    polecenie_->setFont(SkinFontPx(QStringLiteral("Georgia"), traits_.InstructionPixels));
+    polecenie_->setFont(SkinFont(QStringLiteral("Georgia"), traits_.InstructionPoints));
     polecenie_->setFontColor(QColor::fromRgb(0xE3, 0x39, 0x6B));
     polecenie_->setWordWrap(true);
     polecenie_->setAutoSize(true);
@@ -89,7 +96,13 @@ void TExerciseScreen::CreateStandardComponents()
     panelWynik_->hide();
 
     btnSpr_ = AddSideButton(QStringLiteral("btnSpr"), QStringLiteral("Sprawdź"), 476, QStringLiteral("glyphSprawdz"));
-    connect(btnSpr_, &TEdResButton::clicked, this, &TExerciseScreen::btnSprClick);
+    connect(btnSpr_, &TEdResButton::clicked, this, [this] {
+        // The second click of a double click would land on the button's new role
+        // ("Jeszcze raz" wiping the answers before the score was seen).
+        if (checkRoleChanged_.isValid() && checkRoleChanged_.elapsed() < QApplication::doubleClickInterval())
+            return;
+        btnSprClick();
+    });
     btnPopraw_ = AddSideButton(QStringLiteral("btnPopraw"), HintText(51), 420, QStringLiteral("glyphSprawdz"));
     btnPopraw_->hide();
 
@@ -118,7 +131,7 @@ void TExerciseScreen::CreateStandardComponents()
     btnKlawiaturka_->setVisible(App().CourseLanguage > 1);
     klawiaturka_->setZestawZnakow(KeyboardSetOf(App().CourseLanguage));
     connect(btnKlawiaturka_, &TEdResButton::clicked, this, [this] {
-        klawiaturka_->move(btnKlawiaturka_->x(), btnKlawiaturka_->y() + 56);
+        klawiaturka_->move(keyboardPlace_.value_or(QPoint(btnKlawiaturka_->x(), btnKlawiaturka_->y() + 56)));
         klawiaturka_->setVisible(!klawiaturka_->isVisible());
         klawiaturka_->raise();
     });
@@ -183,6 +196,7 @@ void TExerciseScreen::OpenExerciseScreen(const QString& path, int mode)
 {
     path_ = path;
     mode_ = mode;
+    checkRoleChanged_.invalidate();
     ResetCheckButton();
     LoadFromFile();
     if (TfrmNawigacja* navigation = TfrmNawigacja::Instance()) {
@@ -214,6 +228,7 @@ int TExerciseScreen::LastScore() const
 
 void TExerciseScreen::btnSprClick()
 {
+    checkRoleChanged_.start();
     if (btnSpr_->Tag() == 1) {
         ResetExercise();
         return;
@@ -224,6 +239,8 @@ void TExerciseScreen::btnSprClick()
     int correct = 0;
     int wrong = 0;
     EvaluateAnswers(correct, wrong);
+    // A checked exercise takes no more letters.
+    klawiaturka_->hide();
     panelWynik_->setWynik(ExerciseScore(correct, wrong));
     panelWynik_->raise();
     panelWynik_->show();
@@ -325,7 +342,7 @@ void TExerciseScreen::KeyboardSymbol(int index)
     const QString symbols = klawiaturka_->Symbole();
     if (field == nullptr || !field->isVisible() || index < 1 || index > symbols.size())
         return;
-    field->insert(symbols.mid(index - 1, 1));
+    InsertAtCaret(field, symbols.mid(index - 1, 1));
     field->end(false);
     field->setFocus();
 }
@@ -376,7 +393,7 @@ bool TExerciseScreen::eventFilter(QObject* watched, QEvent* event)
         const Qt::KeyboardModifiers mods = key->modifiers();
         if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
             if (const auto c = AccentShortcut(QChar(key->key()), mods & Qt::ShiftModifier, App().CourseLanguage))
-                AnswerField()->insert(QString(*c));
+                InsertAtCaret(AnswerField(), QString(*c));
             return true; // a Ctrl combination never types into the field
         }
     }
@@ -385,6 +402,12 @@ bool TExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 
 void TExerciseScreen::closeEvent(QCloseEvent* event)
 {
+    // Closed by the window system: ask, and record the exercise before the program ends.
+    if (RouteWindowSystemClose(event, [this] {
+            if (TfrmNawigacja* navigation = TfrmNawigacja::Instance(); navigation && navigation->RecordExerciseResult)
+                navigation->RecordExerciseResult(this);
+        }))
+        return;
     try {
         ReleaseExercise();
     } catch (const std::exception&) {

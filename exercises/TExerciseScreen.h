@@ -2,9 +2,13 @@
 
 #include "exercises/ScreenRules.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class ExerciseDocument;
 class QLineEdit;
@@ -28,7 +32,7 @@ public:
         int TabLeft = 770;           // side tabs of the navigation bar
         int TabTop = 150;
         bool WithTabs = true;
-        int InstructionPixels = 15;  // "Polecenie" in Georgia
+        int InstructionPoints = 15;  // "Polecenie" in Georgia
         bool Scored = true;          // records its result when checked
     };
 
@@ -87,6 +91,9 @@ protected:
     // Where the working area starts: the instruction and page labels start
     // there when no small media button stands before them.
     void SetWorkingAreaLeft(int left) { workingAreaLeft_ = left; }
+    // Where the on-screen keyboard opens: a place that covers none of the
+    // screen's controls. Unset, it opens 56 pixels below its button.
+    void SetKeyboardPlace(const QPoint& topLeft) { keyboardPlace_ = topLeft; }
     void SetBackground(const QImage& image);
     void SetRandomBackground(const QString& gfxFolder);
     // A background picture of the program folder at the working area's size
@@ -113,6 +120,9 @@ private:
     int mode_ = 0;
     QString mediaItem_;
     int workingAreaLeft_ = 40;
+    // When the check button last changed between "Sprawdź" and "Jeszcze raz".
+    QElapsedTimer checkRoleChanged_;
+    std::optional<QPoint> keyboardPlace_;
     QImage background_;
     TEdBelka* belka_ = nullptr;
     TAALabel* polecenie_ = nullptr;
@@ -126,3 +136,6 @@ private:
     TEdKlawiaturka* klawiaturka_ = nullptr;
     TWOwnrScrllBar* scrollBar_ = nullptr;
 };
+
+// Puts `text` into the edit field in place of its selection, the caret after it.
+void InsertAtCaret(QLineEdit* edit, const QString& text);

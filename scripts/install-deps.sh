@@ -22,6 +22,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-noto-core fonts-lato
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils x11-xserver-utils xdotool poppler-utils
+  # a light window manager for the process tests of window-manager behaviour
+  openbox
   cups cups-bsd printer-driver-cups-pdf
 )
 

@@ -295,12 +295,13 @@ void drawContentsRows(SkinWriter& out)
         out.picture(QStringLiteral("IMG_PR"), fill);
     }
 
-    // Rows of the lesson contents pop-up (on its grey panel).
+    // Rows of the lesson contents pop-up, in the navy of the other windows.
     QImage item = blank(420, 22);
     {
         QPainter p(&item);
-        p.fillRect(QRect(0, 0, 420, 22), vertical(0, 22, QColor(0x9C, 0x9C, 0x9C), QColor(0x8A, 0x8A, 0x8A)));
-        p.fillRect(QRect(0, 21, 420, 1), withAlpha(QColor(0, 0, 0), 40));
+        p.fillRect(QRect(0, 0, 420, 22), vertical(0, 22, Palette::Navy700, Palette::Navy));
+        p.fillRect(QRect(0, 0, 420, 1), withAlpha(Palette::White, 28));
+        p.fillRect(QRect(0, 21, 420, 1), withAlpha(Palette::Navy900, 160));
     }
     out.picture(QStringLiteral("ListItem"), item);
     QImage hover = blank(420, 22);

@@ -6,7 +6,10 @@
 #include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 constexpr int kDefaultAvatarWidth = 60;
@@ -50,7 +53,7 @@ void ProfileRowPainter::Paint(QPainter& painter, const QRect& target, const QRec
         const int avatarWidth = PaintAvatar(p, user);
         p.setFont(nameFont_);
         p.setPen(Qt::white);
-        DrawTextAA(p, avatarWidth + NameGap, NameY, user.Name);
+        DrawTextAA(p, avatarWidth + NameGap, NameY, FittedName(user.Name, target.width() - avatarWidth - NameGap));
         if (hovered) {
             const QPoint modifyAt(avatarWidth + NameGap, IconsY);
             if (library_.hasPicture(QStringLiteral("USER_EDIT"))) {
@@ -65,13 +68,22 @@ void ProfileRowPainter::Paint(QPainter& painter, const QRect& target, const QRec
     painter.drawImage(target.topLeft(), row);
 }
 
-void ProfileRowPainter::PaintSignedIn(QPainter& painter, const TUser& user) const
+void ProfileRowPainter::PaintSignedIn(QPainter& painter, const TUser& user, int panelWidth) const
 {
     using namespace ProfileListLayout;
-    if (library_.hasPicture(QStringLiteral("BTN_Zalogowany")))
-        painter.drawImage(QPoint(0, 0), library_.picture(QStringLiteral("BTN_Zalogowany")));
+    if (library_.hasPicture(QStringLiteral("BTN_Zalogowany"))) {
+        const QImage& panel = library_.picture(QStringLiteral("BTN_Zalogowany"));
+        painter.drawImage(QPoint(0, 0), panel);
+        panelWidth = std::min(panelWidth, panel.width());
+    }
     const int avatarWidth = PaintAvatar(painter, user);
     painter.setFont(nameFont_);
     painter.setPen(Qt::white);
-    DrawTextAA(painter, avatarWidth + NameGap, NameY, user.Name);
+    DrawTextAA(painter, avatarWidth + NameGap, NameY, FittedName(user.Name, panelWidth - avatarWidth - NameGap));
+}
+
+QString ProfileRowPainter::FittedName(const QString& name, int room) const
+{
+    // A wide name ends in an ellipsis inside its panel instead of running out of it.
+    return QFontMetrics(nameFont_).elidedText(name, Qt::ElideRight, room - NameRightMargin);
 }

@@ -26,7 +26,10 @@ public:
                const TUser& user, bool hovered) const;
 
     // The signed-in panel: the panel picture, the avatar and the name.
-    void PaintSignedIn(QPainter& painter, const TUser& user) const;
+    void PaintSignedIn(QPainter& painter, const TUser& user, int panelWidth) const;
+    // The name as drawn in `room` pixels from its left edge: whole, or cut with an ellipsis.
+    QString FittedName(const QString& name, int room) const;
+    static constexpr int NameRightMargin = 12;
 
     const QFont& NameFont() const { return nameFont_; }
 

@@ -29,6 +29,7 @@
 #include "controls/TWOwnrScrllBar.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -140,11 +141,7 @@ void TfrmLogowanie::CreateControls()
                                   QStringLiteral("glyphMinimize"));
     auto* quit = AddBarButton(this, QStringLiteral("btnZamknij"), QString(), 980, 34, QStringLiteral("glyphZamknij"));
     connect(help, &TEdResButton::clicked, this, [this] { OpenHelp(QStringLiteral("\\Pomoc\\log.html"), this); });
-    connect(minimise, &TEdResButton::clicked, this, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->showMinimized();
-    });
+    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
     connect(quit, &TEdResButton::clicked, this, [] { ConfirmExit(); });
 
     heading_ = new TAALabel(this);
@@ -224,7 +221,7 @@ void TfrmLogowanie::CreateControls()
     auto* panel = new PaintedPanel(this);
     panel->setObjectName(QStringLiteral("UserPoZalogowaniu"));
     panel->setGeometry(kListX, kListY, 320, 76);
-    panel->OnPaint = [this](QPainter& painter) { rowPainter_->PaintSignedIn(painter, signedIn_); };
+    panel->OnPaint = [this, panel](QPainter& painter) { rowPainter_->PaintSignedIn(painter, signedIn_, panel->width()); };
     panel->hide();
     signedInPanel_ = panel;
 
@@ -401,7 +398,7 @@ void TfrmLogowanie::ShowLanguageChoice()
     }
     languageLabel_->show();
     back_->show();
-    greeting_->setCaption(QStringLiteral("Cześć, %1!").arg(signedIn_.Name));
+    greeting_->setCaption(GreetingFor(signedIn_.Name, QFontMetrics(greeting_->font()), greetingInfo_->width()));
     greeting_->show();
     greetingInfo_->show();
 
@@ -578,8 +575,18 @@ void TfrmLogowanie::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+QString TfrmLogowanie::GreetingFor(const QString& name, const QFontMetrics& metrics, int width)
+{
+    const QString before = QStringLiteral("Cześć, ");
+    const QString after = QStringLiteral("!");
+    const int room = width - metrics.horizontalAdvance(before + after);
+    return before + metrics.elidedText(name, Qt::ElideRight, room) + after;
+}
+
 void TfrmLogowanie::closeEvent(QCloseEvent* event)
 {
+    if (RouteWindowSystemClose(event))
+        return;
     if (!Profiles().UsersFolder().isEmpty())
         Profiles().SaveUserList();
     QWidget::closeEvent(event);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ProfileRowPainter;
+class QFontMetrics;
 class TAALabel;
 class TEdBelka;
 class TEdListBox;
@@ -23,6 +24,9 @@ class TWOwnrScrllBar;
 class TfrmLogowanie : public QWidget {
     Q_OBJECT
 public:
+    // "Cześć, <name>!" fitted to `width` pixels: a wide name ends in an ellipsis.
+    static QString GreetingFor(const QString& name, const QFontMetrics& metrics, int width);
+
     enum Mode : int { ProfileListMode = 1, LanguageChoiceMode = 2 };
 
     TfrmLogowanie(TUser& signedIn, TfrmNewUser& profileDialog, TfrmInputPass& passwordPrompt,

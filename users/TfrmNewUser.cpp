@@ -206,7 +206,8 @@ bool TfrmNewUser::RunProfileDialog(TUser& record, bool modify, const UserList& u
     chHaslo_->setCaption(HintOr(70, QStringLiteral("Hasło do logowania:")));
     lblPowtorz_->setCaption(HintOr(71, QStringLiteral("Powtórz hasło:")));
     lblOpis_->setCaption(HintOr(72, lblOpis_->Caption()));
-    ok_->setCaption(HintOr(31, QStringLiteral("Utwórz profil")));
+    // Hint 31 names the creation; a profile being changed is saved, not created.
+    ok_->setCaption(modify ? QStringLiteral("Zapisz zmiany") : HintOr(31, QStringLiteral("Utwórz profil")));
     cancel_->setCaption(HintOr(32, QStringLiteral("Anuluj")));
 
     eLogin_->setText(record.Name);

@@ -22,6 +22,7 @@
 #include "controls/TEdResButton.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -99,11 +100,7 @@ void TfrmMainMenu::CreateControls()
     connect(wyloguj_, &TEdResButton::clicked, this, &TfrmMainMenu::btnWylogujClick);
     connect(ustawienia_, &TEdResButton::clicked, this, &TfrmMainMenu::settingsRequested);
     connect(pomoc, &TEdResButton::clicked, this, [this] { OpenHelp(QStringLiteral("\\Pomoc\\index.html"), this); });
-    connect(minimise, &TEdResButton::clicked, this, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->showMinimized();
-    });
+    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
     connect(close, &TEdResButton::clicked, this, [] { ConfirmExit(); });
 
     spisTresci_ = AddMenuButton(QStringLiteral("btnSpisTresci"), QStringLiteral("Spis treści"),
@@ -269,4 +266,12 @@ void TfrmMainMenu::paintEvent(QPaintEvent*)
         p.fillRect(client, QColor::fromRgb(0xE6, 0xEF, 0xF8));
     if (!logo_.isNull())
         p.drawImage(QRect(kLogoAt, kLogoSize), logo_);
+}
+
+void TfrmMainMenu::closeEvent(QCloseEvent* event)
+{
+    // The window system's close button and Alt+F4 ask before the program ends;
+    // hiding this window would leave the learner on the empty backdrop.
+    if (!RouteWindowSystemClose(event))
+        QWidget::closeEvent(event);
 }

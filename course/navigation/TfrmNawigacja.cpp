@@ -164,8 +164,6 @@ void TfrmNawigacja::TimerTick()
 
 void TfrmNawigacja::Record(QWidget* screen)
 {
-    if (lessonContents_ && lessonContents_->isVisible())
-        lessonContents_->close();
     if (RecordExerciseResult)
         RecordExerciseResult(screen);
 }
@@ -227,11 +225,16 @@ void TfrmNawigacja::GoElement(QWidget* screen, TElement* element)
     GoTo(screen, element);
 }
 
-void TfrmNawigacja::ShowLessonContents(QWidget* screen)
+TfrmNawigacjaLekcji* TfrmNawigacja::LessonContentsWindow()
 {
     if (!lessonContents_)
         lessonContents_ = new TfrmNawigacjaLekcji(*this);
-    lessonContents_->ShowFor(screen);
+    return lessonContents_;
+}
+
+void TfrmNawigacja::ShowLessonContents(QWidget* screen)
+{
+    LessonContentsWindow()->ShowFor(screen);
 }
 
 void TfrmNawigacja::OpenHelpFor(QWidget* screen)
@@ -312,9 +315,9 @@ void TfrmNawigacja::BuildNavigationBar(QWidget* screen, bool withTabs, int tabTo
     auto* help = BarButton(screen, QStringLiteral("help"), HintText(27), 840, 105, QStringLiteral("glyphHelp"));
     connect(help, &TEdResButton::clicked, this, [this, screen] { OpenHelpFor(screen); });
     auto* minimize = BarButton(screen, QStringLiteral("minimize"), QString(), 948, 34, QStringLiteral("glyphMinimize"));
-    connect(minimize, &TEdResButton::clicked, screen, [screen] { screen->showMinimized(); });
+    connect(minimize, &TEdResButton::clicked, this, &MinimizeApplication);
     auto* close = BarButton(screen, QStringLiteral("zamknij"), QString(), 982, 34, QStringLiteral("glyphZamknij"));
-    connect(close, &TEdResButton::clicked, this, [] { ConfirmExit(); });
+    connect(close, &TEdResButton::clicked, this, [this, screen] { ConfirmExit([this, screen] { Record(screen); }); });
 
     SkinWindow(screen);
 

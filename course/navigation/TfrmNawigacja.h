@@ -70,6 +70,8 @@ public:
     void GoMenu(QWidget* screen);
     void GoContents(QWidget* screen);
     void ShowLessonContents(QWidget* screen);
+    // The lesson contents pop-up, created on first use.
+    TfrmNawigacjaLekcji* LessonContentsWindow();
     // Leaves the screen for an element chosen in the lesson contents pop-up.
     void GoElement(QWidget* screen, TElement* element);
 

@@ -62,18 +62,25 @@ void TfrmNawigacjaLekcji::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.fillPath(outline, QColor::fromRgb(0x92, 0x92, 0x92));
+    // The navy of the program's other windows under the rows' own pictures.
+    p.fillPath(outline, QColor::fromRgb(0x06, 0x36, 0x63));
     p.setClipPath(outline);
-    auto picture = [](const char* name) { return SkinPicture(QLatin1String(name)); };
+    auto picture = [](const QString& name) { return SkinPicture(name); };
+    const QImage rowPicture = picture(QStringLiteral("ListItem"));
+    const QImage hoverPicture = picture(QStringLiteral("ListItemHover"));
+    const QImage marker = picture(QStringLiteral("ListItemSelected"));
     p.setFont(SkinFont(QStringLiteral("Verdana"), 10));
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         const QRect band(1, 1 + row * RowHeight, width() - 2, RowHeight);
         const bool current = IsCurrentRow(row);
         const bool hovered = !current && row == hovered_;
-        const QImage background = picture(current ? "ListItemSelected" : hovered ? "ListItemHover" : "ListItem");
+        const QImage& background = hovered ? hoverPicture : rowPicture;
         if (!background.isNull())
             p.drawImage(band, background);
-        const QImage icon = picture(QStringLiteral("Typ_%1").arg(rows_[row]->Kind + 100).toLatin1().constData());
+        // The current entry keeps its row and gets the marker at its own size at x 10.
+        if (current && !marker.isNull())
+            p.drawImage(10, band.top() + (RowHeight - marker.height()) / 2, marker);
+        const QImage icon = picture(QStringLiteral("Typ_%1").arg(rows_[row]->Kind + 100));
         if (!icon.isNull())
             p.drawImage(28, band.top() + (RowHeight - icon.height()) / 2, icon);
         p.setPen(current || hovered ? QColor(Qt::white) : QColor::fromRgb(0xC9, 0xC9, 0xC9));
@@ -81,7 +88,7 @@ void TfrmNawigacjaLekcji::paintEvent(QPaintEvent*)
                    FieldOf(3, rows_[row]->Name, u'='));
     }
     p.setClipping(false);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(QColor::fromRgb(0x04, 0x22, 0x40), 1));
     p.drawPath(outline);
 }
 

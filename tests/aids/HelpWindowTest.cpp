@@ -5,10 +5,16 @@
 #include "controls/TEdResButton.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +154,40 @@ TEST_F(HelpWindow, EscClosesTheWindowAndBringsTheOwnerBack)
     EXPECT_TRUE(owner.isVisible());
 }
 
+TEST_F(HelpWindow, OnlyAClickOutsideEveryControlAndPictureAsksToQuit)
+{
+    // Every question is answered "Nie" and kept.
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [this] {
+        if (QApplication::activeModalWidget() == &box) {
+            Messages << box.lblTresc()->Caption();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        }
+    });
+    answering.start(10);
+    const QPoint emblem(70, 120);
+    const QPoint besideTheFrame(70, 600);
+
+    QPointer<TfrmPomoc> help = OpenHelp(QStringLiteral("\\Pomoc\\index.html"), &owner);
+    QTest::mouseClick(help, Qt::LeftButton, {}, emblem);
+    EXPECT_TRUE(Messages.isEmpty()) << "the \"?\" emblem is a picture";
+    QTest::mouseClick(help, Qt::LeftButton, {}, besideTheFrame);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Czy na pewno zamknąć program?")})
+        << "without a background picture the window itself is clicked";
+    help->close();
+
+    QImage background(1024, 718, QImage::Format_RGB32);
+    background.fill(Qt::white);
+    QDir().mkpath(folder.Path() + QStringLiteral("/Gfx"));
+    ASSERT_TRUE(background.save(folder.Path() + QStringLiteral("/Gfx/bg.png")));
+    Messages.clear();
+    help = OpenHelp(QStringLiteral("\\Pomoc\\index.html"), &owner);
+    QTest::mouseClick(help, Qt::LeftButton, {}, besideTheFrame);
+    QTest::mouseClick(help, Qt::LeftButton, {}, emblem);
+    EXPECT_TRUE(Messages.isEmpty()) << "the background is a picture";
+    help->close();
+}
+
 TEST_F(HelpWindow, PrintingNeedsAPrinterAndPrintsThePage)
 {
     QPointer<TfrmPomoc> help = OpenHelp(QStringLiteral("\\Pomoc\\a.html"), &owner);
@@ -170,6 +210,40 @@ TEST_F(HelpWindow, PrintingNeedsAPrinterAndPrintsThePage)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Type /Page"));
     help->close();
+}
+
+TEST_F(HelpWindow, APrintedPageKeepsTheSizesOfTheScreen)
+{
+    QFile style(QStringLiteral(KURS_CONTENT_DIR "/Pomoc/style.css"));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+    folder.Write(QStringLiteral("Pomoc/style.css"), style.readAll());
+    folder.Write(QStringLiteral("Pomoc/druk.html"),
+                 "<html><head><link rel=\"stylesheet\" href=\"style.css\" type=\"text/css\"></head><body>"
+                 "<h1>Naglowek</h1><p>Tresc akapitu</p></body></html>");
+    QPointer<TfrmPomoc> help = OpenHelp(QStringLiteral("\\Pomoc\\druk.html"), &owner);
+    const QString pdf = folder.Path() + QStringLiteral("/druk.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    help->PrintTo(printer);
+    help->close();
+
+    // Word boxes in points, as the PDF holds them.
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(boxes.waitForFinished(20000));
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    auto heightOf = [&html](const QString& word) {
+        const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<").arg(word));
+        const QRegularExpressionMatch match = box.match(html);
+        return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : 0.0;
+    };
+    const double body = heightOf(QStringLiteral("akapitu"));
+    const double heading = heightOf(QStringLiteral("Naglowek"));
+    EXPECT_GT(body, 9.0) << "the body prints at about 11 points: " << html.toStdString();
+    EXPECT_LT(body, 17.0);
+    EXPECT_GT(heading, body * 1.4) << "the heading stays larger";
 }
 
 } // namespace

@@ -26,7 +26,9 @@ public:
             QFile::copy(file, target);
             QFile::setPermissions(target, QFile(file).permissions());
         }
+        // Owner-only, or Qt falls back to a runtime folder shared by every test on the machine.
         QDir().mkpath(runtime());
+        QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString Path() const { return dir_.path(); }
     QString runtime() const { return dir_.path() + QStringLiteral("/.runtime"); }

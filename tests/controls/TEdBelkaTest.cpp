@@ -1,6 +1,8 @@
 #include "TEdBelka.h"
 #include "TestSupport.h"
+#include "SkinFonts.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,39 @@ TEST_F(TopBar, WithoutAGenderTheTextsFollowTheWave)
     EXPECT_EQ(canvas.find(QStringLiteral("Anna")).rect.topLeft(), QPoint(widthOf("BELKA_FALA") + 19, 20));
     for (const QString& name : canvas.pictureNames())
         EXPECT_FALSE(name.startsWith(QStringLiteral("BELKA_LUDZIK"))) << name.toStdString();
+}
+
+TEST_F(TopBar, AWideNameEndsInsideTheLearnersZone)
+{
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWW");
+    bar->setZalogowany(wide);
+    bar->setPlec(QStringLiteral("M"));
+    bar->setLudzikIndex(11);
+    struct Case {
+        const char* Name;
+        int Style;
+        int ZoneRight;
+        bool Cut;
+    };
+    const Case cases[] = {
+        {"login bar", -1, 216 + widthOf("BELKA_FALA"), true},
+        {"course bar, whose zone holds the name", 2, TEdBelka::NewStyleZoneRight, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bar->setStylBelki(c.Style);
+        bar->setNowyStyl(c.Style >= 0);
+        RecordingCanvas canvas;
+        bar->Paint(canvas);
+        const Drawn* name = nullptr;
+        for (const Drawn& d : canvas.calls())
+            if (d.kind == Drawn::Text && d.rect.top() == 20)
+                name = &d;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->name.endsWith(QChar(0x2026)), c.Cut) << name->name.toStdString();
+        const int right = name->rect.left() + QFontMetrics(SkinFont(QStringLiteral("Tahoma"), 12)).horizontalAdvance(name->name);
+        EXPECT_LE(right, c.ZoneRight);
+    }
 }
 
 TEST_F(TopBar, WithoutTheSignedInLineOnlyTheBodyIsDrawn)

@@ -189,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                  nine(QStringLiteral("_D"), 1, 120, 8, 34)},
         PaintRow{"DownForcesPressedPictures", [](TEdResButton& b) { b.setSkladowe(el9); b.setRozmiar(roz50); b.setDown(true); },
                  Mouse::Normal, nine(QStringLiteral("_P"), 1, 120, 8, 34)},
+        PaintRow{"DownForcesPressedPicturesEvenWhenDisabled",
+                 [](TEdResButton& b) { b.setSkladowe(el9); b.setRozmiar(roz50); b.setDown(true); }, Mouse::Disabled,
+                 nine(QStringLiteral("_P"), 1, 120, 8, 34)},
         PaintRow{"ThreePiecesRoz32", [](TEdResButton& b) { b.setRozmiar(roz32); b.resize(100, 32); }, Mouse::Normal,
                  three(QStringLiteral("_N"), 1, 100, 32, 4)},
         PaintRow{"FlatThreePiecesDisabledShowNothing",
@@ -323,6 +326,22 @@ TEST(TEdResButton, MouseMovesThroughHotPressedAndBack)
     testsupport::enter(&b);
     testsupport::leave(&b);
     EXPECT_EQ(b.mouseState(), TEdResButton::MouseState::Normal);
+
+    // Pressed and dragged off: normal at once, not only at the release.
+    testsupport::enter(&b);
+    testsupport::press(&b, QPoint(5, 5));
+    testsupport::move(&b, QPoint(500, 5), Qt::LeftButton);
+    EXPECT_EQ(b.mouseState(), TEdResButton::MouseState::Normal) << "dragged off while held";
+    testsupport::move(&b, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_NE(b.mouseState(), TEdResButton::MouseState::Normal) << "back over the button";
+    testsupport::release(&b, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 2) << "pressed and released over the button is a click";
+
+    testsupport::press(&b, QPoint(5, 5));
+    testsupport::leave(&b);
+    EXPECT_EQ(b.mouseState(), TEdResButton::MouseState::Normal) << "left while held";
+    testsupport::release(&b, QPoint(500, 5));
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST(TEdResButton, WithoutALibraryPaintsOnlyAnOutlineAndItsCaption)

@@ -123,6 +123,49 @@ TEST_F(Navigation, HelpPagesFollowThePackageKind)
     EXPECT_EQ(GetHelpPage(nav), QStringLiteral("\\Pomoc\\rozum.html#4"));
 }
 
+// Every element of the demo courses that the contents window or a page tab
+// opens: the navigation must find each inside a package of pages only, so the
+// learner never meets a diagnostic box.
+class DemoCourse : public ::testing::TestWithParam<int> {};
+
+TEST_P(DemoCourse, OpensEveryElementWithoutADiagnostic)
+{
+    const int language = GetParam();
+    const QString content = QStringLiteral(KURS_CONTENT_DIR);
+    CourseModel model;
+    RecordingFeedback feedback;
+    model.LoadHints(content + QStringLiteral("/Config/definitions.xml"), 0);
+    model.NewTree();
+    const CourseModel::Source source{content, QStringLiteral("/Unity%1").arg(language),
+                                     QStringLiteral("/Dane%1").arg(language), 0};
+    model.LoadLessons(source, feedback, nullptr);
+    model.LoadExercises(source, feedback, nullptr);
+    ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
+    ASSERT_FALSE(model.FlatList().empty());
+
+    QStringList diagnostics;
+    TNawigacjaDrzewa nav(model, [&diagnostics](const QString& text) { diagnostics.append(text); });
+    int opened = 0;
+    for (TElement* element : model.FlatList()) {
+        if (element->NodeType == 0 || element->HasChildren())
+            continue;
+        SCOPED_TRACE(element->Name.toStdString());
+        nav.SetCurrentElement(element);
+        ++opened;
+        if (nav.Package != nullptr) {
+            EXPECT_EQ(nav.ElementCount, nav.Package->ChildCount) << "every child of a package is one of its pages";
+            for (int n = 1; n <= nav.ElementCount; ++n)
+                nav.SetElementIndex(n);
+        }
+        EXPECT_TRUE(diagnostics.isEmpty()) << diagnostics.join(u'|').toStdString();
+        diagnostics.clear();
+    }
+    EXPECT_GT(opened, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, DemoCourse, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? std::string("English") : std::string("German"); });
+
 TEST(KindNameTable, NamesEveryCategory)
 {
     const std::pair<int, const char*> cases[] = {

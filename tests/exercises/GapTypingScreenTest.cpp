@@ -9,6 +9,7 @@
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/TAALabel.h"
+#include "controls/TEdKlawiaturka.h"
 #include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
@@ -121,11 +122,41 @@ TEST_F(GapTyping, EnterMovesFromGapToGapAndTheCheckMarksCorrectsAndScores)
     QTest::mouseMove(screen->Obszar(), CentreOf(Gap(2)));
     EXPECT_TRUE(App().HintWindowText.endsWith(QStringLiteral(" <B>poland</B>"))) << "hovering shows what the learner wrote";
 
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a later click, not the second of a double click
     Click(screen->btnSpr()); // "Jeszcze raz"
     EXPECT_EQ(screen->View(), GapView::Answering);
     EXPECT_TRUE(screen->Editable());
     EXPECT_EQ(Answer(0), QString());
     EXPECT_TRUE(edit->isVisible());
+}
+
+TEST_F(GapTyping, ADoubleClickOnTheCheckButtonKeepsTheResult)
+{
+    ASSERT_NE(Open(4, QStringLiteral("My name <is> Kasia.")), nullptr);
+    QTest::keyClicks(screen->Edit(), QStringLiteral("is"));
+    Click(screen->btnSpr());
+    Click(screen->btnSpr()); // the second click of a double click
+    EXPECT_TRUE(screen->PanelWynik()->isVisible()) << "the score stays on show";
+    EXPECT_EQ(screen->btnSpr()->Tag(), 1);
+    EXPECT_EQ(screen->PanelWynik()->Wynik(), 100);
+    EXPECT_EQ(Answer(0), QStringLiteral("is"));
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    Click(screen->btnSpr());
+    EXPECT_EQ(screen->btnSpr()->Tag(), 0) << "a later click starts again";
+    EXPECT_FALSE(screen->PanelWynik()->isVisible());
+    Click(screen->btnSpr());
+    EXPECT_EQ(screen->btnSpr()->Tag(), 0) << "nor does a quick click check the fresh text at once";
+}
+
+TEST_F(GapTyping, TheInstructionIsFifteenPointsAndTwoLinesOfItStayAboveTheTextPanel)
+{
+    ASSERT_NE(Open(4, QStringLiteral("My name <is> Kasia.")), nullptr);
+    TAALabel* instruction = screen->Polecenie();
+    EXPECT_EQ(instruction->font().pixelSize(), 20) << "15 points at 96 dots per inch";
+    ASSERT_GT(instruction->height(), 27) << "the document's instruction has two lines";
+    const int panelTop = screen->Obszar()->y() - 14;
+    EXPECT_GT(panelTop, instruction->geometry().bottom()) << "the white panel starts below the instruction";
 }
 
 TEST_F(GapTyping, TheLearnersCaseSettingDecidesWhetherLetterCaseCounts)
@@ -191,6 +222,43 @@ TEST_F(GapTyping, AccentShortcutsWriteTheCourseLanguagesLetters)
     QTest::keyClick(screen->Edit(), Qt::Key_E);
     QTest::keyClick(screen->Edit(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(screen->Edit()->text(), QStringLiteral("heißeÜ"));
+}
+
+TEST_F(GapTyping, TheOnScreenKeyboardTypesIntoTheOpenGapAndCoversNoControl)
+{
+    App().CourseLanguage = 2;
+    App().FormatLanguageFolders();
+    folder.Write(QStringLiteral("Dane2/l01_wpisywanie.xml"),
+                 GapDocument(4, QStringLiteral("Ich <heiße> Ania und <bin> zwölf."), {}, QStringLiteral("Nazywam się Ania.")));
+    screen = TfrmWpisywanie::Open(App().DanePath(QStringLiteral("l01_wpisywanie.xml")), 4);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->btnTlumaczenie()->isVisible());
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, CentreOf(Gap(1)));
+    QLineEdit* edit = screen->Edit();
+    ASSERT_TRUE(edit->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("i"));
+
+    Click(screen->btnKlawiaturka());
+    TEdKlawiaturka* keyboard = screen->Klawiaturka();
+    ASSERT_TRUE(keyboard->isVisible());
+    const int umlaut = keyboard->Symbole().indexOf(u'ä');
+    ASSERT_GE(umlaut, 0);
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, TEdKlawiaturka::KeyRect(umlaut).center());
+    EXPECT_TRUE(edit->isVisible()) << "the gap stays open";
+    EXPECT_EQ(screen->focusWidget(), edit) << "the gap keeps the focus";
+    EXPECT_EQ(edit->text(), QStringLiteral("iä"));
+    EXPECT_EQ(screen->CurrentGap(), Gap(1));
+    // A quick second key reaches the window as a double click; it types too.
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, TEdKlawiaturka::KeyRect(umlaut).center());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("iää"));
+
+    for (QWidget* control : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control == keyboard || !control->isVisible())
+            continue;
+        EXPECT_FALSE(keyboard->geometry().intersects(control->geometry()))
+            << "the keyboard covers " << control->objectName().toStdString();
+    }
 }
 
 TEST_F(GapTyping, ChosenAnswersComeFromTheGapsListAndNeverShowMedia)

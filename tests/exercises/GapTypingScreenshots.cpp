@@ -11,9 +11,11 @@
 
 #include "course/AppState.h"
 #include "course/navigation/TfrmNawigacja.h"
+#include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
+#include "controls/TEdKlawiaturka.h"
 #include "controls/TEdResButton.h"
 
 #include <QLineEdit>
@@ -128,10 +130,36 @@ TEST_F(GapTypingScreenshots, GermanTextWithItsPictureAndTheKeyboard)
     QTest::keyClick(screen->Edit(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClicks(screen->Edit(), QStringLiteral("e"));
     QTest::mouseClick(screen->btnKlawiaturka(), Qt::LeftButton, {}, screen->btnKlawiaturka()->rect().center());
+    TEdKlawiaturka* keyboard = screen->Klawiaturka();
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, TEdKlawiaturka::KeyRect(keyboard->Symbole().indexOf(u'ü')).center());
     Save(screen, "gaptyping-german.png");
     screen->close();
     navigation.reset();
     LoadCourse(1);
+}
+
+TEST_F(GapTypingScreenshots, LessonContentsPopUpMarksTheCurrentEntryInTheProgramsColours)
+{
+    ASSERT_NE(OpenElement(QStringLiteral("Paczki\\l01_wpisywanie.xml")), nullptr);
+    navigation->ShowLessonContents(screen);
+    TfrmNawigacjaLekcji* popUp = navigation->LessonContentsWindow();
+    ASSERT_TRUE(popUp->isVisible());
+    const QImage image = popUp->grab().toImage();
+    Save(popUp, "lesson-popup.png");
+    int current = -1;
+    for (int row = 0; row < static_cast<int>(popUp->Rows().size()); ++row)
+        if (popUp->Rows()[row] == navigation->State().Package)
+            current = row;
+    ASSERT_GE(current, 0);
+    const int middle = 1 + current * TfrmNawigacjaLekcji::RowHeight + TfrmNawigacjaLekcji::RowHeight / 2;
+    const QColor marker = image.pixelColor(13, middle);
+    EXPECT_GT(marker.lightness(), 200) << "the marker sits at x 10";
+    for (int row : {current, current == 0 ? 1 : 0}) {
+        const QColor band = image.pixelColor(image.width() - 12, 1 + row * TfrmNawigacjaLekcji::RowHeight + 5);
+        EXPECT_LT(band.lightness(), 160) << "row " << row << ": no white streak over the row";
+        EXPECT_GT(band.blue(), band.red() + 40) << "row " << row << ": navy, not grey";
+    }
+    popUp->close();
 }
 
 TEST_F(GapTypingScreenshots, TranslationWindow)

@@ -23,7 +23,16 @@ FreshProgram::FreshProgram()
         QFile::setPermissions(target, QFile(file).permissions());
     }
     QDir().mkpath(dir_.path() + QStringLiteral("/Users"));
-    QDir().mkpath(dir_.path() + QStringLiteral("/.runtime"));
+    MakePrivateRuntimeFolder(dir_.path() + QStringLiteral("/.runtime"));
+}
+
+void MakePrivateRuntimeFolder(const QString& path)
+{
+    // Qt refuses a runtime folder that others may read and falls back to one
+    // shared by every test on the machine, where the single-instance lock of
+    // another test's program would refuse this one.
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void FreshProgram::Start(QProcess& process, const VirtualDisplay& display) const

@@ -53,4 +53,6 @@ private:
 };
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+// Creates the program's runtime folder (XDG_RUNTIME_DIR), readable by its owner only.
+void MakePrivateRuntimeFolder(const QString& path);
 QByteArray FileContents(const QString& path);

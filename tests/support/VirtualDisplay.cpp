@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QThread>
 
 VirtualDisplay::VirtualDisplay(int width, int height, int fontDpi)
@@ -35,6 +36,12 @@ VirtualDisplay::VirtualDisplay(int width, int height, int fontDpi)
 
 VirtualDisplay::~VirtualDisplay()
 {
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        if (!windowManager_.waitForFinished(3000))
+            windowManager_.kill();
+        windowManager_.waitForFinished(1000);
+    }
     server_.terminate();
     if (!server_.waitForFinished(3000))
         server_.kill();
@@ -95,4 +102,65 @@ bool VirtualDisplay::PressKey(const QString& windowId, const QString& key) const
 bool VirtualDisplay::Screenshot(const QString& path) const
 {
     return Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}, {}, nullptr, 20000);
+}
+
+bool VirtualDisplay::StartWindowManager()
+{
+    windowManager_.setProcessEnvironment(Environment());
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_.waitForStarted(5000))
+        return false;
+    // A managing window manager announces itself on the root window.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QString check;
+        if (Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, {}, &check,
+                2000)
+            && check.contains(QStringLiteral("window id")))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QRect VirtualDisplay::WindowGeometry(const QString& windowId) const
+{
+    QString shell;
+    if (!Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId}, {},
+             &shell))
+        return {};
+    QMap<QString, int> values;
+    for (const QString& line : shell.split(u'\n')) {
+        const int equals = line.indexOf(u'=');
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1).toInt());
+    }
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
+                 values.value(QStringLiteral("HEIGHT")));
+}
+
+QString VirtualDisplay::WindowTitle(const QString& windowId) const
+{
+    QString property;
+    if (!Run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_NAME")}, {}, &property))
+        return {};
+    // _NET_WM_NAME(UTF8_STRING) = "title"
+    const int open = property.indexOf(u'"');
+    const int close = property.lastIndexOf(u'"');
+    return open >= 0 && close > open ? property.mid(open + 1, close - open - 1) : QString();
+}
+
+bool VirtualDisplay::WaitUntilNoWindow(const QString& title, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QString ids;
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, {}, &ids, 2000);
+        if (ids.isEmpty())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 // A private X server (Xvfb) of a given size and font DPI for running the
@@ -24,6 +25,15 @@ public:
     bool PressKey(const QString& windowId, const QString& key) const;
     // Saves a picture of the whole screen.
     bool Screenshot(const QString& path) const;
+    // Starts a light window manager (openbox) on the display, as a desktop
+    // has one; returns once it manages windows.
+    bool StartWindowManager();
+    // Where a window lies on the screen (empty when it cannot be read).
+    QRect WindowGeometry(const QString& windowId) const;
+    // The window's title as the window manager reads it (_NET_WM_NAME).
+    QString WindowTitle(const QString& windowId) const;
+    // Waits up to `timeoutMs` until no visible window's title matches `title`.
+    bool WaitUntilNoWindow(const QString& title, int timeoutMs = 10000) const;
 
 private:
     bool Run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
@@ -32,4 +42,5 @@ private:
     int number_ = 0;
     bool ready_ = false;
     QProcess server_;
+    QProcess windowManager_;
 };

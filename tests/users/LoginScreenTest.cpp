@@ -3,6 +3,7 @@
 #include "users/AvatarColourSlider.h"
 #include "users/ProfileDirectory.h"
 #include "users/ProfileListLayout.h"
+#include "users/ProfileRowPainter.h"
 #include "users/SafeFileWriter.h"
 #include "users/TfrmInputPass.h"
 #include "users/TfrmLogowanie.h"
@@ -10,15 +11,19 @@
 #include "users/UserFiles.h"
 
 #include "app/Screens.h"
+#include "app/Skin.h"
 #include "app/TfrmMsgBox.h"
 
+#include "controls/TAALabel.h"
 #include "controls/TEDCheckBox.h"
 #include "controls/TEdBelka.h"
 #include "controls/TEdListBox.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {
@@ -194,6 +199,43 @@ TEST_F(LoginScreen, AWrongPasswordShowsTheMessageAndSignsNobodyIn)
     EXPECT_EQ(signedIn.Name, QStringLiteral("Ola"));
 }
 
+TEST_F(LoginScreen, AWideNameStaysInsideTheGreetingAndTheSignedInPanel)
+{
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWW");
+    CreateProfile(wide);
+    ASSERT_EQ(login->State(), TfrmLogowanie::LanguageChoiceMode);
+    ASSERT_EQ(signedIn.Name, wide) << "the profile keeps the whole name";
+
+    auto* greeting = login->findChild<TAALabel*>(QStringLiteral("lblPowitanie"));
+    auto* description = login->findChild<TAALabel*>(QStringLiteral("lblPowitanieOpis"));
+    ASSERT_NE(greeting, nullptr);
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(greeting->Caption().endsWith(QStringLiteral("\u2026!"))) << greeting->Caption().toStdString();
+    EXPECT_LE(QFontMetrics(greeting->font()).horizontalAdvance(greeting->Caption()), description->width());
+    EXPECT_EQ(TfrmLogowanie::GreetingFor(QStringLiteral("Ola"), QFontMetrics(greeting->font()), description->width()),
+              QStringLiteral("Cześć, Ola!"));
+
+    // The signed-in panel's name, painted alone: none of it reaches the panel's right edge.
+    QWidget* panel = login->findChild<QWidget*>(QStringLiteral("UserPoZalogowaniu"));
+    ASSERT_NE(panel, nullptr);
+    QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        ProfileRowPainter(Resources()).PaintSignedIn(painter, signedIn, panel->width());
+    }
+    int drawn = 0;
+    int atTheEdge = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ++drawn;
+                atTheEdge += x >= image.width() - 8;
+            }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(atTheEdge, 0);
+}
+
 TEST_F(LoginScreen, ANameTakenInAnotherLetterCaseKeepsTheDialogOpen)
 {
     CreateProfile(QStringLiteral("Ania"));
@@ -331,6 +373,36 @@ TEST(ProfileDialog, TheAvatarFollowsGenderSetAndColour)
         EXPECT_EQ(picture, c.Picture);
         EXPECT_EQ(set, c.Set);
         EXPECT_EQ(colour, c.Colour);
+    }
+}
+
+TEST(ProfileDialog, CaptionAndConfirmButtonFollowCreatingOrModifying)
+{
+    TfrmNewUser dialog;
+    UserList users;
+    struct Case {
+        bool Modify;
+        QString Caption;
+        QString Confirm;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("Nowy profil użytkownika"), QStringLiteral("Utwórz profil")},
+        {true, QStringLiteral("Zmiana profilu użytkownika"), QStringLiteral("Zapisz zmiany")},
+        {false, QStringLiteral("Nowy profil użytkownika"), QStringLiteral("Utwórz profil")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Modify ? "modifying" : "creating");
+        TUser record{c.Modify ? 3u : 0u, QStringLiteral("Ola"), QStringLiteral("K"), 11};
+        QString caption;
+        QString confirm;
+        WhenModal([&](QWidget*) {
+            caption = dialog.Frame()->Caption();
+            confirm = dialog.btnOK()->Caption();
+            dialog.reject();
+        });
+        dialog.RunProfileDialog(record, c.Modify, users);
+        EXPECT_EQ(caption, c.Caption);
+        EXPECT_EQ(confirm, c.Confirm);
     }
 }
 

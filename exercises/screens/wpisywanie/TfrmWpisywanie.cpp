@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -36,6 +35,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -168,7 +169,7 @@ private:
 
 TfrmWpisywanie::TfrmWpisywanie(GapText::Variant variant, QWidget* parent)
     : TExerciseScreen(QStringLiteral("frmWpisywanie"),
-                      Traits{.MissingFileCode = 4, .TabLeft = 770, .TabTop = 150, .InstructionPixels = 15}, parent)
+                      Traits{.MissingFileCode = 4, .TabLeft = 770, .TabTop = 150, .InstructionPoints = 15}, parent)
     , variant_(variant)
     , compact_(CurrentPackageIsWriting())
 {
@@ -264,19 +265,28 @@ void TfrmWpisywanie::PlaceComponents()
     area_->setGeometry(areaRect_);
     ScrollBar()->setGeometry(areaRect_.right() + 11, areaRect_.top(), 21, areaRect_.height());
     PanelWynik()->move(764, compact_ ? 520 : 640);
-    Klawiaturka()->move(btnKlawiaturka()->x(), btnKlawiaturka()->y() + 56);
+    // Below the column of buttons rather than over "Tłumacz", centred under it.
+    const QRect column = btnSpr()->geometry();
+    SetKeyboardPlace(QPoint(column.x() + (column.width() - Klawiaturka()->width()) / 2, column.bottom() + 1 + 8));
 
     if (compact_)
         SetBackground(BackgroundPicture(App().ContentPath(QStringLiteral("/Gfx"), QStringLiteral("bg_wpisywanie.bmp"))));
     else
         SetRandomBackground(QStringLiteral("Background_roz"));
-    // The panel is drawn once per background picture and layout.
-    static QHash<QPair<qint64, bool>, QImage> panelled;
-    const QPair<qint64, bool> key(Background().cacheKey(), compact_);
+    plainBackground_ = Background();
+    PlaceTextPanel();
+}
+
+void TfrmWpisywanie::PlaceTextPanel()
+{
+    // The panel is drawn once per background picture and place of the text.
+    static std::map<std::tuple<qint64, int, int, int, int>, QImage> panelled;
+    const QRect panel = area_->geometry().adjusted(-18, -14, 14, 14);
+    const auto key = std::make_tuple(plainBackground_.cacheKey(), panel.x(), panel.y(), panel.width(), panel.height());
     auto it = panelled.find(key);
     if (it == panelled.end())
-        it = panelled.insert(key, WithTextPanel(Background(), areaRect_.adjusted(-18, -14, 14, 14)));
-    SetBackground(*it);
+        it = panelled.emplace(key, WithTextPanel(plainBackground_, panel)).first;
+    SetBackground(it->second);
     ScrollBar()->setIMG_BKG(BackgroundBehind(ScrollBar()->geometry()));
 }
 
@@ -351,7 +361,7 @@ void TfrmWpisywanie::FitAreaUnderInstruction()
         area_->setGeometry(areaRect_.left(), areaRect_.top() + move, areaRect_.width(), height);
     }
     ScrollBar()->setGeometry(area_->geometry().right() + 11, area_->y(), 21, area_->height());
-    ScrollBar()->setIMG_BKG(BackgroundBehind(ScrollBar()->geometry()));
+    PlaceTextPanel();
 }
 
 void TfrmWpisywanie::StartExercise()

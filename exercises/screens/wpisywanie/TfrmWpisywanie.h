@@ -78,6 +78,8 @@ private:
     void CreateComponents();
     void PlaceComponents();
     void FitAreaUnderInstruction();
+    // Bakes the white panel behind the text into the background, around the area.
+    void PlaceTextPanel();
     void Relayout();
     void UpdateScrollBar();
     void ScrollTo(int position);
@@ -112,6 +114,7 @@ private:
     QFont textFont_;
     QFont listFont_;
     QImage topPicture_, rightPicture_, bottomPicture_;
+    QImage plainBackground_; // the background without the text panel
     GapMarks marks_;
     GapLayoutResult layout_;
     TPozycjeSlowek positions_;
