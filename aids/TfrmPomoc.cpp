@@ -243,12 +243,17 @@ void TfrmPomoc::Print()
 
 void TfrmPomoc::PrintTo(QPrinter& printer)
 {
-    printer.setDocName(html_->documentTitle().isEmpty() ? QStringLiteral("Pomoc") : html_->documentTitle());
+    PrintPages(*html_->document(), printer, html_->documentTitle().isEmpty() ? QStringLiteral("Pomoc") : html_->documentTitle());
+}
+
+void PrintPages(QTextDocument& page, QPrinter& printer, const QString& docName)
+{
+    printer.setDocName(docName);
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(1, 999);
     // A child of the page's document, so that pictures load as on screen.
-    const std::unique_ptr<QTextDocument> sheet(html_->document()->clone(html_->document()));
+    const std::unique_ptr<QTextDocument> sheet(page.clone(&page));
     PixelSizesToPoints(*sheet);
     sheet->print(&printer);
 }

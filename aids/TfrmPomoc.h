@@ -75,6 +75,9 @@ private:
 // at 96 pixels an inch, so that a printed page keeps the sizes of the screen.
 void PixelSizesToPoints(QTextDocument& document);
 
+// Prints pages 1 to 999 of a page on show, with the screen's character sizes.
+void PrintPages(QTextDocument& page, QPrinter& printer, const QString& docName);
+
 // Opens help on `page`, a path relative to the program folder beginning with
 // a backslash (with an optional "#anchor"), for the window `owner`. A web
 // address opens in the desktop's browser instead. Returns the new window, if any.

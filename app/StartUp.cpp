@@ -25,6 +25,8 @@
 #include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
+#include "exercises/screens/czytanka/TfrmCiekawostka.h"
+#include "exercises/screens/literki/TfrmLiterki.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
 #include "pronunciation/media/TNagrywanie.h"
@@ -159,6 +161,8 @@ void RegisterScreens(Windows& windows)
 void RegisterScreensAfterLogin(Windows& windows)
 {
     RegisterGapTypingScreen();
+    RegisterReadingTextScreens();
+    RegisterCrosswordScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();
