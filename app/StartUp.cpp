@@ -27,6 +27,7 @@
 #include "exercises/LearnerSettings.h"
 #include "exercises/screens/czytanka/TfrmCiekawostka.h"
 #include "exercises/screens/literki/TfrmLiterki.h"
+#include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
 #include "pronunciation/media/TNagrywanie.h"
@@ -163,6 +164,7 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterGapTypingScreen();
     RegisterReadingTextScreens();
     RegisterCrosswordScreen();
+    RegisterPresentationScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();

@@ -112,6 +112,22 @@ QImage crosswordBackground()
     return img;
 }
 
+// The picture presentation: a deep violet band above the picture, where the
+// white instruction, the buttons and the result stand, over a light room.
+QImage presentationBackground()
+{
+    QImage img = exerciseBackground(QColor(0x8E, 0x5C, 0xD9), 25);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient band(0, 0, 0, 92);
+    band.setColorAt(0, QColor(0x3B, 0x1F, 0x78));
+    band.setColorAt(1, QColor(0x5A, 0x35, 0xA6));
+    p.fillRect(QRect(0, 0, W, 92), band);
+    bubbles(p, QColor(0xC9, 0xB2, 0xF5), 31, 0.35);
+    p.fillRect(QRect(0, 92, W, 2), withAlpha(Palette::Navy900, 40));
+    return img;
+}
+
 // A curiosity text: a warm room with a note card under the page
 // (viewer at (408, 160) of the window, 333 x 476) and a badge of the language.
 QImage curiosityBackground(int language)
@@ -249,7 +265,7 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
     const Fixed fixed[] = {
         {"bg_rozumienie.png", Palette::Green, 21},  {"bg_wpisywanie.png", QColor(0x10, 0x9E, 0x9A), 22},
         {"bg_wpisywanie.bmp", QColor(0x10, 0x9E, 0x9A), 22}, {"bg_dialog.bmp", Palette::Cyan, 23},
-        {"pisanie_tlumaczenie.png", QColor(0x10, 0x9E, 0x9A), 24}, {"new_prezentacja.png", QColor(0x8E, 0x5C, 0xD9), 25},
+        {"pisanie_tlumaczenie.png", QColor(0x10, 0x9E, 0x9A), 24},
         {"bg.png", Palette::Blue500, 27},
         {"bg_tw_1.png", Palette::Blue500, 28},       {"bg_tw_2.png", Palette::Navy700, 29},
     };
@@ -273,7 +289,8 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
                 return false;
         }
     }
-    if (!save(dir.filePath(QStringLiteral("krzyzowka_tlo.png")), crosswordBackground(), error))
+    if (!save(dir.filePath(QStringLiteral("new_prezentacja.png")), presentationBackground(), error)
+        || !save(dir.filePath(QStringLiteral("krzyzowka_tlo.png")), crosswordBackground(), error))
         return false;
     for (int language = 1; language <= 5; ++language) {
         if (!save(dir.filePath(QStringLiteral("bg_ciekawostka%1_0.bmp").arg(language)), curiosityBackground(language), error))
