@@ -233,12 +233,19 @@ void TfrmPomoc::Contents()
 
 void TfrmPomoc::Print()
 {
+    PrintOnDefaultPrinter([this](QPrinter& printer) { PrintTo(printer); });
+}
+
+void PrintOnDefaultPrinter(const std::function<void(QPrinter& printer)>& print)
+{
     if (!App().PrinterPresent) {
         ShowMsgBox(QStringLiteral("Brak zainstalowanej drukarki."), QStringLiteral("Uwaga"), TfrmMsgBox::Information);
         return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
+    print(printer);
+    QApplication::restoreOverrideCursor();
 }
 
 void TfrmPomoc::PrintTo(QPrinter& printer)

@@ -4,8 +4,6 @@
 
 #include "aids/TfrmPomoc.h"
 
-#include "app/TfrmMsgBox.h"
-
 #include "course/AppState.h"
 #include "course/TElement.h"
 #include "course/navigation/TfrmNawigacja.h"
@@ -13,7 +11,6 @@
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPointer>
@@ -103,14 +100,7 @@ void TfrmHTML::StartExercise()
 
 void TfrmHTML::btnDrukujClick()
 {
-    if (!App().PrinterPresent) {
-        ShowMsgBox(QStringLiteral("Brak zainstalowanej drukarki."), QStringLiteral("Uwaga"), TfrmMsgBox::Information);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
-    QApplication::restoreOverrideCursor();
+    PrintOnDefaultPrinter([this](QPrinter& printer) { PrintTo(printer); });
 }
 
 void TfrmHTML::PrintTo(QPrinter& printer)
