@@ -204,6 +204,17 @@ TEST_F(Presentation, ModeFourDragsARightAndAWrongLabel)
     EXPECT_EQ(dog->pos(), home) << "a drop on nothing goes back without counting";
     EXPECT_EQ(screen->Exercise().WrongCount(), 1);
 
+    // A right-button press and a release over the spot: no drag, nothing counted.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF local = SpotOf(2) - dog->pos();
+        QMouseEvent event(type, local, dog->mapToGlobal(local), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(dog, &event);
+    }
+    EXPECT_EQ(dog->pos(), home);
+    EXPECT_FALSE(screen->Exercise().Words()[2].done);
+    EXPECT_EQ(screen->Exercise().WrongCount(), 1);
+
     Drag(dog, SpotOf(2));
     Drag(screen->Label(1), SpotOf(1));
     EXPECT_TRUE(screen->Exercise().Finished());
