@@ -25,6 +25,9 @@
 #include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
+#include "exercises/screens/czytanka/TfrmCiekawostka.h"
+#include "exercises/screens/literki/TfrmLiterki.h"
+#include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
 #include "pronunciation/media/TNagrywanie.h"
@@ -159,6 +162,9 @@ void RegisterScreens(Windows& windows)
 void RegisterScreensAfterLogin(Windows& windows)
 {
     RegisterGapTypingScreen();
+    RegisterReadingTextScreens();
+    RegisterCrosswordScreen();
+    RegisterPresentationScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();

@@ -33,6 +33,9 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 TZestaw KeyboardSetOf(int courseLanguage)
@@ -334,6 +337,32 @@ void TExerciseScreen::SetRandomBackground(const QString& gfxFolder)
 QImage TExerciseScreen::BackgroundBehind(const QRect& windowRect) const
 {
     return background_.isNull() ? QImage() : background_.copy(windowRect.translated(0, -50));
+}
+
+const QImage& TExerciseScreen::WithTextPanel(const QImage& background, const QRect& panelInWindow)
+{
+    static std::map<std::tuple<qint64, int, int, int, int>, QImage> panelled;
+    const QRect& r = panelInWindow;
+    const auto key = std::make_tuple(background.cacheKey(), r.x(), r.y(), r.width(), r.height());
+    auto it = panelled.find(key);
+    if (it != panelled.end())
+        return it->second;
+    QImage result = background;
+    if (!background.isNull()) {
+        result = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&result);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(panelInWindow.translated(0, -50));
+        for (int i = 6; i >= 1; --i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x06, 0x36, 0x63, 6));
+            p.drawRoundedRect(panel.adjusted(-i, -i + 2, i, i + 2), 8 + i, 8 + i);
+        }
+        p.setBrush(QColor(255, 255, 255, 242));
+        p.setPen(QPen(QColor(0xD6, 0xE0, 0xEA), 1));
+        p.drawRoundedRect(panel, 8, 8);
+    }
+    return panelled.emplace(key, result).first->second;
 }
 
 void TExerciseScreen::KeyboardSymbol(int index)

@@ -33,8 +33,6 @@ namespace {
 const std::set<int> ScreensStillToBuild = {
     2, 3, 5, 7, 31,     // matching pairs, opposites, sentences, true or false, tests
     11, 14, 18, 26,     // dialogues
-    41, 42, 44, 48,     // picture vocabulary
-    51, 53, 54,         // reading texts, crossword
     55, 56,             // vocabulary and grammar tests
     61, 62, 64, 68,     // vocabulary
 };
