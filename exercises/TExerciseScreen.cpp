@@ -36,21 +36,6 @@
 #include <map>
 #include <tuple>
 
-namespace {
-
-TZestaw KeyboardSetOf(int courseLanguage)
-{
-    switch (courseLanguage) {
-    case 2: return zNiemiecki;
-    case 3: return zWloski;
-    case 4: return zHiszpanski;
-    case 5: return zFrancuski;
-    default: return zInny;
-    }
-}
-
-} // namespace
-
 void InsertAtCaret(QLineEdit* edit, const QString& text)
 {
     // QLineEdit::insert replaces the selection and leaves the caret after the text.
@@ -132,7 +117,7 @@ void TExerciseScreen::CreateStandardComponents()
     klawiaturka_->setObjectName(QStringLiteral("Klawiaturka"));
     klawiaturka_->hide();
     btnKlawiaturka_->setVisible(App().CourseLanguage > 1);
-    klawiaturka_->setZestawZnakow(KeyboardSetOf(App().CourseLanguage));
+    klawiaturka_->setZestawZnakow(TEdKlawiaturka::SetOfCourseLanguage(App().CourseLanguage));
     connect(btnKlawiaturka_, &TEdResButton::clicked, this, [this] {
         klawiaturka_->move(keyboardPlace_.value_or(QPoint(btnKlawiaturka_->x(), btnKlawiaturka_->y() + 56)));
         klawiaturka_->setVisible(!klawiaturka_->isVisible());
