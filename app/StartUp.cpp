@@ -217,6 +217,7 @@ void ConnectWindowsAfterLogin(Windows& windows)
     QObject::connect(main, &TfrmMain::dictionaryRequested, slownik, &TfrmSlownik::ShowDictionary);
     navigation->ShowDictionary = [slownik] { slownik->ShowDictionary(); };
     navigation->LookUpWord = [slownik](const QString& word) { slownik->LookUp(word); };
+    ResultRecording::CloseBeforeRecording(slownik);
 }
 
 // What the login does not need: the printer query, the fonts of the exercise

@@ -1,8 +1,9 @@
-// The course tour: the built program on the demo course, every element of
+// The course tour: the built program on the demo courses, every element of
 // every lesson opened the way a learner moves on (the navigation bar's next
 // button, the next-lesson button at a lesson's end, a package's further pages
 // from the contents list), one screenshot each under
-// screenshots/tour/<lesson>-<n>-<typ>.png. An element may not show a message:
+// screenshots/tour/<lesson>-<n>-<typ>.png (the German
+// course under tour/de). An element may not show a message:
 // only the types listed in ScreensStillToBuild may answer "Nieznany typ
 // ćwiczenia.", which sends the learner back to the contents window; the tour
 // then opens the following element from the contents list.
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -55,11 +57,12 @@ public:
 // The demo course as the program loads it, for the order of the walk and the
 // rows of the contents list.
 struct DemoCourse {
-    explicit DemoCourse(const QString& programDir)
+    DemoCourse(const QString& programDir, int language)
     {
         model.LoadHints(programDir + QStringLiteral("/Config/definitions.xml"), 0);
         model.NewTree();
-        const CourseModel::Source source{programDir, QStringLiteral("/Unity1"), QStringLiteral("/Dane1"), 0};
+        const CourseModel::Source source{programDir, QStringLiteral("/Unity%1").arg(language),
+                                         QStringLiteral("/Dane%1").arg(language), 0};
         model.LoadLessons(source, feedback, nullptr);
         model.LoadExercises(source, feedback, nullptr);
     }
@@ -135,39 +138,27 @@ void OpenFromContents(const Learner& learner, const CourseModel& model, const TE
     learner.Click(RowNameX, ListY + (row - scroll) * ContentsList::RowHeight + ContentsList::RowHeight / 2);
 }
 
-TEST(CourseTour, EveryElementOfTheDemoCourseOpensWithoutAMessage)
+// Walks one language's course in the running program, from its contents
+// window, saving the screenshots under `shots`. Fails on any message other
+// than an unbuilt screen's; returns the elements whose screens opened.
+std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDisplay& display, const QString& shots)
 {
-    VirtualDisplay display(1024, 768);
-    ASSERT_TRUE(display.IsRunning());
-    FreshProgram program;
-    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
-    QDir(shots).removeRecursively();
     const Learner learner(display, shots);
-
-    DemoCourse course(program.Path());
-    ASSERT_TRUE(course.feedback.errors.empty()) << course.feedback.errors.front().toStdString();
-    const std::vector<Stop> stops = Walk(course.model);
-    ASSERT_GT(stops.size(), 10u);
-
-    QProcess process;
-    program.Start(process, display);
-    const bool started = learner.CreateProfileAndStart(program, QStringLiteral("Ola"));
-    learner.Shot(QStringLiteral("signed-in.png"));
-    ASSERT_TRUE(started);
-    learner.Click(ContentsButtonX, ContentsButtonY);
-
+    const std::vector<Stop> stops = Walk(model);
+    EXPECT_GT(stops.size(), 10u);
+    std::vector<const TElement*> opened;
     bool inContents = true;
     std::set<int> unbuiltSeen;
     std::map<int, int> perLesson;
     for (const Stop& stop : stops) {
         const TElement* element = stop.Element;
-        const int lesson = LessonOf(course.model, element);
+        const int lesson = LessonOf(model, element);
         const QString name = QStringLiteral("%1-%2-%3.png").arg(lesson).arg(++perLesson[lesson]).arg(element->TypCw);
         const std::string where = name.toStdString() + " (" + element->FileName.toStdString() + ")";
         if (stop.How == Way::Contents || inContents) {
             if (!inContents)
                 learner.Key(QStringLiteral("Escape")); // the screen's way back to the contents window
-            OpenFromContents(learner, course.model, element);
+            OpenFromContents(learner, model, element);
         } else {
             learner.Click(NextX, NextY);
         }
@@ -178,6 +169,7 @@ TEST(CourseTour, EveryElementOfTheDemoCourseOpensWithoutAMessage)
         if (box.isEmpty()) {
             EXPECT_FALSE(unbuilt) << where << ": type " << element->TypCw
                                   << " opens now; take it off the list of screens still to build";
+            opened.push_back(element);
             inContents = false;
             continue;
         }
@@ -188,15 +180,69 @@ TEST(CourseTour, EveryElementOfTheDemoCourseOpensWithoutAMessage)
         }
         unbuiltSeen.insert(element->TypCw);
         display.PressKey(box, QStringLiteral("Return"));
-        ASSERT_TRUE(display.WaitUntilNoWindow(MessageTitles));
+        EXPECT_TRUE(display.WaitUntilNoWindow(MessageTitles));
         inContents = true;
     }
-    std::printf("tour: %zu elements, screens still to build seen for types:", stops.size());
+    // Leaving the last screen records it too.
+    if (!inContents)
+        learner.Key(QStringLiteral("Escape"));
+    std::printf("tour of %s: %zu elements; screens still to build seen for types:", qPrintable(shots), stops.size());
     for (int type : unbuiltSeen)
         std::printf(" %d", type);
     std::printf("\n");
-    process.kill();
-    process.waitForFinished();
+    return opened;
+}
+
+// Leaving a screen records it: the learner's results file names the last
+// element the tour opened as the one to continue from.
+void ExpectContinuesFrom(const QString& resultsFile, const std::vector<const TElement*>& opened)
+{
+    ASSERT_FALSE(opened.empty());
+    const QString last = QStringLiteral("<czas>%1=%2</czas>").arg(opened.back()->FileName).arg(opened.back()->TypCw);
+    EXPECT_TRUE(WaitFor([&] { return QString::fromUtf8(FileContents(resultsFile)).contains(last); }, 5000))
+        << last.toStdString() << " is not in " << FileContents(resultsFile).constData();
+}
+
+TEST(CourseTour, EveryElementOfTheDemoCoursesOpensWithoutAMessage)
+{
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    FreshProgram program;
+    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
+    QDir(shots).removeRecursively();
+    const Learner learner(display, shots);
+
+    // English, the first course language, for a new profile.
+    {
+        DemoCourse course(program.Path(), 1);
+        ASSERT_TRUE(course.feedback.errors.empty()) << course.feedback.errors.front().toStdString();
+        QProcess process;
+        program.Start(process, display);
+        ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+        learner.Click(ContentsButtonX, ContentsButtonY);
+        const auto opened = TourOf(course.model, display, shots);
+        ExpectContinuesFrom(program.Path(QStringLiteral("/Users/1_stat1.xml")), opened);
+        process.kill();
+        process.waitForFinished();
+    }
+
+    // German, after signing in again.
+    {
+        DemoCourse course(program.Path(), 2);
+        ASSERT_TRUE(course.feedback.errors.empty()) << course.feedback.errors.front().toStdString();
+        QFile::remove(program.Path(QStringLiteral("/Config/log.txt")));
+        QProcess process;
+        program.Start(process, display);
+        ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
+        learner.Click(240, 250);         // the profile's row
+        learner.Click(868, 307 + 75);    // the second course language
+        ASSERT_TRUE(WaitFor([&] { return program.CourseLoaded(); }));
+        learner.Click(ContentsButtonX, ContentsButtonY);
+        const auto opened = TourOf(course.model, display, shots + QStringLiteral("/de"));
+        ExpectContinuesFrom(program.Path(QStringLiteral("/Users/1_stat2.xml")), opened);
+        process.kill();
+        process.waitForFinished();
+    }
 }
 
 } // namespace

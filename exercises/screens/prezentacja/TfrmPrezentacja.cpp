@@ -113,6 +113,8 @@ TfrmPrezentacja::TfrmPrezentacja(QWidget* parent)
     btnSpr()->hide();
     Polecenie()->setFontColor(Qt::white);
     Polecenie()->setGeometry(kPictureLeft, 80, 420, 30);
+    // The page caption of a package sits above the instruction, as on the other screens.
+    PaczkaPart()->move(kPictureLeft, 60);
 
     panel_ = new TPaintBox(this, QStringLiteral("IMG_Panel"), [](QPainter& p) {
         QLinearGradient tray(0, 0, 0, kTray.height());
