@@ -25,7 +25,11 @@
 #include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
+#include "exercises/screens/pary/TfrmLaczenie.h"
+#include "exercises/screens/prawdafalsz/TfrmTFGr.h"
+#include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
+#include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
 #include "pronunciation/media/TNagrywanie.h"
 #include "pronunciation/media/TfrmMedia.h"
@@ -159,6 +163,10 @@ void RegisterScreens(Windows& windows)
 void RegisterScreensAfterLogin(Windows& windows)
 {
     RegisterGapTypingScreen();
+    RegisterPairScreens();
+    RegisterTrueFalseScreen();
+    RegisterSentenceGapsScreen();
+    RegisterTestPageScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();
