@@ -10,6 +10,7 @@
 #include "course/FieldOf.h"
 #include "course/navigation/TfrmNawigacja.h"
 
+#include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
 #include "controls/TEdProgress.h"
@@ -77,6 +78,8 @@ TfrmTest::TfrmTest()
         RegisterWords();
         area_->update();
     });
+    if (Resources().isLoaded())
+        ScrollBar()->UseLibraryPictures(Resources());
     SetRandomBackground(QStringLiteral("Background_roz"));
     ScrollBar()->setIMG_BKG(BackgroundBehind(ScrollBar()->geometry()));
 }

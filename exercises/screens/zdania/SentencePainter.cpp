@@ -52,7 +52,7 @@ void PaintWordTile(QPainter& p, const QRect& rect, const QString& word, const Th
     else
         tile.Draw(p, rect);
     p.setFont(font);
-    p.setPen(Qt::white);
+    p.setPen(QColor(34, 34, 34));
     const QFontMetrics metrics(font);
     p.drawText(QRect(rect.left(), rect.top() + 4, rect.width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, word);
     if (!mark.isNull())
