@@ -106,7 +106,6 @@ TEST_F(MatchingScreen, LinesAreDrawnKnobToKnobCheckedInColourAndCorrected)
     ASSERT_NE(Open({"house=dom", "cat=kot", "dog=pies", "sun=słońce"}), nullptr);
     ASSERT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->Board().Count(), 4);
-    EXPECT_EQ(screen->PanelWynik()->objectName(), QStringLiteral("Panel_wynik"));
 
     // A press on a left card starts a line that follows the mouse and snaps to a right knob.
     const int house = Left(QStringLiteral("house"));

@@ -1,7 +1,7 @@
 #include "TfrmAntonimy.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/WordLookup.h"
 #include "exercises/screens/shared/ScreenPicture.h"
 
 #include "app/Skin.h"
@@ -57,6 +57,8 @@ public:
         setObjectName(QStringLiteral("slowo%1").arg(k));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_TranslucentBackground);
+        // The program's hint window shows HoverText.
+        setToolTip(QStringLiteral(" "));
     }
     QString HoverText;
 
@@ -66,11 +68,7 @@ protected:
         QPainter p(this);
         PaintAntonymCard(p, rect(), word_, tile_, font_);
     }
-    void enterEvent(QEnterEvent*) override
-    {
-        if (!HoverText.isEmpty())
-            App().HintWindowText = HoverText;
-    }
+    void enterEvent(QEnterEvent*) override { App().HintWindowText = HoverText; }
     void leaveEvent(QEvent*) override { App().HintWindowText.clear(); }
 
 private:
@@ -242,12 +240,8 @@ void TfrmAntonimy::PaintArea(QPainter& painter)
 
 void TfrmAntonimy::AreaPressed(QMouseEvent* event)
 {
-    if (event->button() != Qt::RightButton || !CurrentLearnerSettings().DictionaryOnRightClick)
-        return;
-    const QString word = WordForLookup(words_.TextAt(event->position().toPoint()));
-    TfrmNawigacja* navigation = TfrmNawigacja::Instance();
-    if (!word.isEmpty() && navigation != nullptr && navigation->LookUpWord)
-        navigation->LookUpWord(word);
+    if (event->button() == Qt::RightButton)
+        LookUpWordAt(words_, event->position().toPoint());
 }
 
 void TfrmAntonimy::AreaHovered(const QPoint& point)

@@ -3,7 +3,7 @@
 #include "TfrmAntonimy.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/WordLookup.h"
 
 #include "app/Skin.h"
 
@@ -55,8 +55,6 @@ TfrmLaczenie::TfrmLaczenie()
 {
     // One instance for the whole run: closing hides it.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The screen's own result panel is named so; look-ups ignore letter case.
-    PanelWynik()->setObjectName(QStringLiteral("Panel_wynik"));
     look_.CardFont = SkinFont(QStringLiteral("Trebuchet MS"), 14);
     area_ = new TMatchingArea(*this);
     btnKlawiaturka()->hide();
@@ -167,12 +165,7 @@ void TfrmLaczenie::PaintBoard(QPainter& painter)
 void TfrmLaczenie::BoardPressed(const QPoint& point, Qt::MouseButton button)
 {
     if (button == Qt::RightButton) {
-        if (!CurrentLearnerSettings().DictionaryOnRightClick)
-            return;
-        const QString word = WordForLookup(words_.TextAt(point));
-        TfrmNawigacja* navigation = TfrmNawigacja::Instance();
-        if (!word.isEmpty() && navigation != nullptr && navigation->LookUpWord)
-            navigation->LookUpWord(word);
+        LookUpWordAt(words_, point);
         return;
     }
     if (board_.CurrentView() != MatchingBoard::View::Answering)

@@ -1,7 +1,7 @@
 #include "TfrmTFGr.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/WordLookup.h"
 #include "exercises/screens/shared/ScreenPicture.h"
 
 #include "course/AppState.h"
@@ -159,12 +159,7 @@ void TfrmTFGr::btnPoprawClick()
 void TfrmTFGr::AreaPressed(const QPoint& point, Qt::MouseButton button)
 {
     if (button == Qt::RightButton) {
-        if (!CurrentLearnerSettings().DictionaryOnRightClick)
-            return;
-        const QString word = WordForLookup(words_.TextAt(point));
-        TfrmNawigacja* navigation = TfrmNawigacja::Instance();
-        if (!word.isEmpty() && navigation != nullptr && navigation->LookUpWord)
-            navigation->LookUpWord(word);
+        LookUpWordAt(words_, point);
         return;
     }
     const auto [row, first] = layout_.MarkAt(point, look_.Empty.size());

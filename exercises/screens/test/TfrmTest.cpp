@@ -1,7 +1,7 @@
 #include "TfrmTest.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/WordLookup.h"
 #include "exercises/screens/shared/ScreenPicture.h"
 
 #include "app/Skin.h"
@@ -189,12 +189,7 @@ void TfrmTest::btnPoprawClick()
 void TfrmTest::AreaPressed(const QPoint& point, Qt::MouseButton button)
 {
     if (button == Qt::RightButton) {
-        if (!CurrentLearnerSettings().DictionaryOnRightClick)
-            return;
-        const QString word = WordForLookup(words_.TextAt(point));
-        TfrmNawigacja* navigation = TfrmNawigacja::Instance();
-        if (!word.isEmpty() && navigation != nullptr && navigation->LookUpWord)
-            navigation->LookUpWord(word);
+        LookUpWordAt(words_, point);
         return;
     }
     if (page_.CurrentView() != TestPage::View::Answering)

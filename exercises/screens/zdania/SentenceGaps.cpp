@@ -61,12 +61,15 @@ void SentenceGaps::Place(int n, int s, bool byLearner)
     TKafelek& tile = tiles_[n];
     tile.Sentence = s;
     sentences_[s].Placed = tile.Word;
-    if (byLearner) {
-        sentences_[s].LastPlaced = tile.Word;
-        tile.Correct = Occurrences(tile.Word) == 1 ? s == n : tile.Word == sentences_[s].Answer;
-    } else {
+    if (!byLearner) {
+        // Placed by the correction: always where it belongs.
         tile.Correct = true;
+        return;
     }
+    // What the learner put there last is kept for the correction view.
+    if (view_ != View::Correcting)
+        sentences_[s].LastPlaced = tile.Word;
+    tile.Correct = Occurrences(tile.Word) == 1 ? s == n : tile.Word == sentences_[s].Answer;
 }
 
 void SentenceGaps::Dropped(int n, int s)
@@ -77,7 +80,7 @@ void SentenceGaps::Dropped(int n, int s)
     tile.Sentence = -1;
     tile.Correct = false;
     if (s >= 0)
-        Place(n, s, view_ != View::Correcting);
+        Place(n, s, true);
 }
 
 void SentenceGaps::Check(int& right, int& wrong)

@@ -1,7 +1,7 @@
 #include "TfrmZdaniaDD.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/WordLookup.h"
 #include "exercises/screens/shared/RandomOrder.h"
 #include "exercises/screens/shared/ScreenPicture.h"
 
@@ -310,12 +310,8 @@ QImage TfrmZdaniaDD::MarkOf(int n) const
 
 void TfrmZdaniaDD::AreaPressed(QMouseEvent* event)
 {
-    if (event->button() != Qt::RightButton || !CurrentLearnerSettings().DictionaryOnRightClick)
-        return;
-    const QString word = WordForLookup(words_.TextAt(event->position().toPoint()));
-    TfrmNawigacja* navigation = TfrmNawigacja::Instance();
-    if (!word.isEmpty() && navigation != nullptr && navigation->LookUpWord)
-        navigation->LookUpWord(word);
+    if (event->button() == Qt::RightButton)
+        LookUpWordAt(words_, event->position().toPoint());
 }
 
 void RegisterSentenceGapsScreen()
