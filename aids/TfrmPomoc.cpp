@@ -233,22 +233,34 @@ void TfrmPomoc::Contents()
 
 void TfrmPomoc::Print()
 {
+    PrintOnDefaultPrinter([this](QPrinter& printer) { PrintTo(printer); });
+}
+
+void PrintOnDefaultPrinter(const std::function<void(QPrinter& printer)>& print)
+{
     if (!App().PrinterPresent) {
         ShowMsgBox(QStringLiteral("Brak zainstalowanej drukarki."), QStringLiteral("Uwaga"), TfrmMsgBox::Information);
         return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
+    print(printer);
+    QApplication::restoreOverrideCursor();
 }
 
 void TfrmPomoc::PrintTo(QPrinter& printer)
 {
-    printer.setDocName(html_->documentTitle().isEmpty() ? QStringLiteral("Pomoc") : html_->documentTitle());
+    PrintPages(*html_->document(), printer, html_->documentTitle().isEmpty() ? QStringLiteral("Pomoc") : html_->documentTitle());
+}
+
+void PrintPages(QTextDocument& page, QPrinter& printer, const QString& docName)
+{
+    printer.setDocName(docName);
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(1, 999);
     // A child of the page's document, so that pictures load as on screen.
-    const std::unique_ptr<QTextDocument> sheet(html_->document()->clone(html_->document()));
+    const std::unique_ptr<QTextDocument> sheet(page.clone(&page));
     PixelSizesToPoints(*sheet);
     sheet->print(&printer);
 }

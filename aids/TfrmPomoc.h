@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QPrinter;
 class QTextDocument;
 class QTextBrowser;
@@ -74,6 +76,12 @@ private:
 // Turns the character sizes a page's style sheet gives in pixels into points
 // at 96 pixels an inch, so that a printed page keeps the sizes of the screen.
 void PixelSizesToPoints(QTextDocument& document);
+
+// Prints on the default printer, or tells the learner that there is none.
+void PrintOnDefaultPrinter(const std::function<void(QPrinter& printer)>& print);
+
+// Prints pages 1 to 999 of a page on show, with the screen's character sizes.
+void PrintPages(QTextDocument& page, QPrinter& printer, const QString& docName);
 
 // Opens help on `page`, a path relative to the program folder beginning with
 // a backslash (with an optional "#anchor"), for the window `owner`. A web

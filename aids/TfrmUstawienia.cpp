@@ -27,6 +27,7 @@ TfrmUstawienia::TfrmUstawienia(TUser& signedIn, QWidget* parent)
     , user_(signedIn)
 {
     Frame()->setCaption(QStringLiteral("Ustawienia"));
+    setWindowTitle(QStringLiteral("Ustawienia")); // window lists name it as its frame does
     close_ = AddCloseButton(QStringLiteral("EdResButton1"), 516, 0);
 
     auto* emblem = new QLabel(this);

@@ -74,7 +74,12 @@ void MinimizeApplication()
 
 void PlayResultSound()
 {
-    const QByteArray wave = Resources().wave(QStringLiteral("wynik"));
+    PlayLibrarySound(QStringLiteral("wynik"));
+}
+
+void PlayLibrarySound(const QString& name)
+{
+    const QByteArray wave = Resources().wave(name);
     if (!wave.isEmpty())
         kurs::sound::playWaveData(reinterpret_cast<const std::uint8_t*>(wave.constData()),
                                   static_cast<std::size_t>(wave.size()), kurs::sound::PlayMode::Background);

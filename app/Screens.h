@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QCloseEvent;
@@ -43,3 +45,5 @@ void MinimizeApplication();
 
 // Plays the result chime "wynik" of the resource library, without waiting.
 void PlayResultSound();
+// Plays a wave sound of the resource library in the background; a missing one stays silent.
+void PlayLibrarySound(const QString& name);

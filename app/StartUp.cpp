@@ -14,6 +14,7 @@
 #include "TfrmProgress.h"
 
 #include "aids/TfrmPomoc.h"
+#include "aids/dictionary/TfrmSlownik.h"
 #include "aids/TfrmUstawienia.h"
 
 #include "course/AppState.h"
@@ -25,8 +26,11 @@
 #include "course/navigation/TfrmNawigacjaLekcji.h"
 
 #include "exercises/LearnerSettings.h"
+#include "exercises/screens/czytanka/TfrmCiekawostka.h"
+#include "exercises/screens/literki/TfrmLiterki.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
+#include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
@@ -103,6 +107,7 @@ struct Windows {
     std::unique_ptr<TfrmProgress> Progress;
     std::unique_ptr<TfrmLogowanie> Login;
     std::unique_ptr<TfrmMessage> Message;
+    std::unique_ptr<TfrmSlownik> Slownik;
     // The windows the login does not need come after it is on screen.
     bool RestCreated = false;
 };
@@ -167,6 +172,9 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterTrueFalseScreen();
     RegisterSentenceGapsScreen();
     RegisterTestPageScreen();
+    RegisterReadingTextScreens();
+    RegisterCrosswordScreen();
+    RegisterPresentationScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();
@@ -209,6 +217,14 @@ void ConnectWindowsAfterLogin(Windows& windows)
         ShowCurrentScreen();
     });
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::settingsRequested, settings, &QDialog::exec);
+
+    // The dictionary: loaded with every course, shown from the contents
+    // window, every navigation bar and a right-click look-up.
+    TfrmSlownik* slownik = windows.Slownik.get();
+    Course().SetDictionaryLoader([slownik](const QString& path) { slownik->WczytajDane(path); });
+    QObject::connect(main, &TfrmMain::dictionaryRequested, slownik, &TfrmSlownik::ShowDictionary);
+    navigation->ShowDictionary = [slownik] { slownik->ShowDictionary(); };
+    navigation->LookUpWord = [slownik](const QString& word) { slownik->LookUp(word); };
 }
 
 // What the login does not need: the printer query, the fonts of the exercise
@@ -230,6 +246,7 @@ void CreateAfterLogin(Windows& windows)
     windows.Progress->RegisterDisabledWindow(true, windows.Ustawienia.get());
     windows.Message = std::make_unique<TfrmMessage>();
     SkinWindow(windows.Message.get());
+    windows.Slownik = std::make_unique<TfrmSlownik>();
     RegisterScreensAfterLogin(windows);
     ConnectWindowsAfterLogin(windows);
 }

@@ -25,6 +25,17 @@ TEdKlawiaturka::TEdKlawiaturka(QWidget* parent)
     m_close->move(width() - 26 - 4, 0);
 }
 
+TZestaw TEdKlawiaturka::SetOfCourseLanguage(int courseLanguage)
+{
+    switch (courseLanguage) {
+    case 2: return zNiemiecki;
+    case 3: return zWloski;
+    case 4: return zHiszpanski;
+    case 5: return zFrancuski;
+    default: return zInny;
+    }
+}
+
 QString TEdKlawiaturka::CharacterSet(TZestaw set)
 {
     switch (set) {

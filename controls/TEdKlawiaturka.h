@@ -38,6 +38,8 @@ public:
     void setInstancja(const ResourceLibrary* library) { setResourceLibrary(library); }
 
     static QString CharacterSet(TZestaw set);
+    // The set of a course language: 2 German, 3 Italian, 4 Spanish, 5 French, none otherwise.
+    static TZestaw SetOfCourseLanguage(int courseLanguage);
     // The rectangle of key i (0-based) and the key under a point (-1 none).
     static QRect KeyRect(int i);
     int keyAt(QPoint point) const;

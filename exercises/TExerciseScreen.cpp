@@ -33,20 +33,8 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-namespace {
-
-TZestaw KeyboardSetOf(int courseLanguage)
-{
-    switch (courseLanguage) {
-    case 2: return zNiemiecki;
-    case 3: return zWloski;
-    case 4: return zHiszpanski;
-    case 5: return zFrancuski;
-    default: return zInny;
-    }
-}
-
-} // namespace
+#include <map>
+#include <tuple>
 
 void InsertAtCaret(QLineEdit* edit, const QString& text)
 {
@@ -129,7 +117,7 @@ void TExerciseScreen::CreateStandardComponents()
     klawiaturka_->setObjectName(QStringLiteral("Klawiaturka"));
     klawiaturka_->hide();
     btnKlawiaturka_->setVisible(App().CourseLanguage > 1);
-    klawiaturka_->setZestawZnakow(KeyboardSetOf(App().CourseLanguage));
+    klawiaturka_->setZestawZnakow(TEdKlawiaturka::SetOfCourseLanguage(App().CourseLanguage));
     connect(btnKlawiaturka_, &TEdResButton::clicked, this, [this] {
         klawiaturka_->move(keyboardPlace_.value_or(QPoint(btnKlawiaturka_->x(), btnKlawiaturka_->y() + 56)));
         klawiaturka_->setVisible(!klawiaturka_->isVisible());
@@ -336,6 +324,32 @@ void TExerciseScreen::SetRandomBackground(const QString& gfxFolder)
 QImage TExerciseScreen::BackgroundBehind(const QRect& windowRect) const
 {
     return background_.isNull() ? QImage() : background_.copy(windowRect.translated(0, -50));
+}
+
+const QImage& TExerciseScreen::WithTextPanel(const QImage& background, const QRect& panelInWindow)
+{
+    static std::map<std::tuple<qint64, int, int, int, int>, QImage> panelled;
+    const QRect& r = panelInWindow;
+    const auto key = std::make_tuple(background.cacheKey(), r.x(), r.y(), r.width(), r.height());
+    auto it = panelled.find(key);
+    if (it != panelled.end())
+        return it->second;
+    QImage result = background;
+    if (!background.isNull()) {
+        result = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&result);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(panelInWindow.translated(0, -50));
+        for (int i = 6; i >= 1; --i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x06, 0x36, 0x63, 6));
+            p.drawRoundedRect(panel.adjusted(-i, -i + 2, i, i + 2), 8 + i, 8 + i);
+        }
+        p.setBrush(QColor(255, 255, 255, 242));
+        p.setPen(QPen(QColor(0xD6, 0xE0, 0xEA), 1));
+        p.drawRoundedRect(panel, 8, 8);
+    }
+    return panelled.emplace(key, result).first->second;
 }
 
 void TExerciseScreen::KeyboardSymbol(int index)

@@ -48,8 +48,8 @@ public:
     void OpenExerciseScreen(const QString& path, int mode);
     // "Jeszcze raz": release, reset, reload from the file, start.
     void ResetExercise();
-    // The check cycle of "btnSpr".
-    void btnSprClick();
+    // The check cycle of "btnSpr"; a screen with its own cycle replaces it.
+    virtual void btnSprClick();
     int Mode() const { return mode_; }
     const QString& Path() const { return path_; }
     int LastScore() const;
@@ -85,6 +85,10 @@ protected:
     // After the check: the screen shows its marks.
     virtual void AnswersChecked() {}
 
+    // A screen with its own check cycle calls this when "btnSpr" changes its
+    // role, so that the second click of a double click is ignored.
+    void CheckButtonRoleChanged() { checkRoleChanged_.start(); }
+
     // Set-up helpers for the screen's layout.
     TEdResButton* AddSideButton(const QString& name, const QString& caption, int top, const QString& glyph);
     void SetInstruction(const QString& text);
@@ -103,6 +107,10 @@ protected:
     const QImage& Background() const { return background_; }
     // The part of the background behind a rectangle of the window.
     QImage BackgroundBehind(const QRect& windowRect) const;
+    // The background with a white panel and a soft shadow drawn around a
+    // rectangle of the window (text on a busy picture stays readable); drawn
+    // once per picture and place.
+    static const QImage& WithTextPanel(const QImage& background, const QRect& panelInWindow);
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

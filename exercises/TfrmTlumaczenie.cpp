@@ -155,9 +155,7 @@ void TfrmTlumaczenie::LoadBackground()
         return;
     // Pages draw the part behind the viewer through their style sheet.
     const QImage behindViewer = background_.copy(ViewerRect().translated(0, -50));
-    QSaveFile file(app.DanePath(QStringLiteral("TmpBkg.bmp")));
-    if (file.open(QIODevice::WriteOnly) && behindViewer.save(&file, "BMP"))
-        file.commit();
+    SavePageBackground(behindViewer);
     scrollBar_->setIMG_BKG(background_.copy(scrollBar_->geometry().translated(0, -50)));
 }
 
@@ -266,4 +264,10 @@ void LoadTextPage(QTextBrowser& viewer, const QString& path)
                                                 QRegularExpression::CaseInsensitiveOption);
     html.replace(openHeadTag, QStringLiteral("<\\1\\2 />"));
     viewer.setHtml(html);
+}
+
+bool SavePageBackground(const QImage& behindViewer)
+{
+    QSaveFile file(App().DanePath(QStringLiteral("TmpBkg.bmp")));
+    return file.open(QIODevice::WriteOnly) && behindViewer.save(&file, "BMP") && file.commit();
 }

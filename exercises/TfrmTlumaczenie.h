@@ -63,3 +63,7 @@ int ShowTranslation(const QString& caption, const QString& page);
 // code page are read in it, others as their meta tag or UTF-8 says; links,
 // style sheets and pictures resolve in the page's folder.
 void LoadTextPage(QTextBrowser& viewer, const QString& path);
+
+// Writes the part of a screen's background behind a page viewer as TmpBkg.bmp
+// of the course data folder, which pages may use as their own background.
+bool SavePageBackground(const QImage& behindViewer);

@@ -77,6 +77,83 @@ QImage exerciseBackground(const QColor& tint, int seed)
     return img;
 }
 
+// A rounded card with a soft shadow, in background coordinates.
+void card(QPainter& p, const QRectF& r, const QColor& fill, const QColor& edge, double radius)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 7; i >= 1; --i) {
+        p.setBrush(withAlpha(Palette::Navy900, 9));
+        p.drawRoundedRect(r.adjusted(-i, -i + 3, i, i + 3), radius + i, radius + i);
+    }
+    p.setBrush(fill);
+    p.setPen(QPen(edge, 1.2));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// The crossword: a deep navy room (aqua instructions and the white verdict
+// read on it), a wooden tray under the 15 x 15 board and a light card for the
+// word lists.
+QImage crosswordBackground()
+{
+    QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    prepare(p);
+    p.fillRect(img.rect(), vertical(0, H, Palette::Navy700, Palette::Navy900));
+    bubbles(p, Palette::Cyan, 26, 1.2);
+    // Board tiles lie at (166, 216)..(616, 666) of the window.
+    QLinearGradient wood(0, 150, 0, 630);
+    wood.setColorAt(0, QColor(0xB9, 0x7A, 0x3E));
+    wood.setColorAt(1, QColor(0x8A, 0x55, 0x24));
+    card(p, QRectF(150, 150, 482, 482), QColor(0xA4, 0x6A, 0x32), QColor(0x5E, 0x38, 0x12), 12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(156, 156, 470, 470), 9, 9);
+    card(p, QRectF(652, 150, 356, 380), withAlpha(Palette::White, 240), Palette::Grey300, 10);
+    return img;
+}
+
+// The picture presentation: a deep violet band above the picture, where the
+// white instruction, the buttons and the result stand, over a light room.
+QImage presentationBackground()
+{
+    QImage img = exerciseBackground(QColor(0x8E, 0x5C, 0xD9), 25);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient band(0, 0, 0, 92);
+    band.setColorAt(0, QColor(0x3B, 0x1F, 0x78));
+    band.setColorAt(1, QColor(0x5A, 0x35, 0xA6));
+    p.fillRect(QRect(0, 0, W, 92), band);
+    bubbles(p, QColor(0xC9, 0xB2, 0xF5), 31, 0.35);
+    p.fillRect(QRect(0, 92, W, 2), withAlpha(Palette::Navy900, 40));
+    return img;
+}
+
+// A curiosity text: a warm room with a note card under the page
+// (viewer at (408, 160) of the window, 333 x 476) and a badge of the language.
+QImage curiosityBackground(int language)
+{
+    QImage img = exerciseBackground(Palette::Gold, 60 + language);
+    QPainter p(&img);
+    prepare(p);
+    card(p, QRectF(394, 100, 390, 496), QColor(0xFF, 0xFB, 0xEE), QColor(0xE2, 0xC9, 0x7A), 12);
+    // A pin at the top of the card.
+    QRadialGradient pin(589, 104, 11);
+    pin.setColorAt(0, Palette::RedLight);
+    pin.setColorAt(1, Palette::Red);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pin);
+    p.drawEllipse(QPointF(589, 104), 9, 9);
+    paintLanguageBadge(p, QRectF(120, 180, 180, 124), language);
+    // A big question mark: "did you know?".
+    QFont mark(QStringLiteral("Noto Serif"));
+    mark.setPixelSize(150);
+    mark.setBold(true);
+    p.setFont(mark);
+    p.setPen(withAlpha(Palette::Gold, 110));
+    p.drawText(QRectF(120, 330, 180, 200), Qt::AlignCenter, QStringLiteral("?"));
+    return img;
+}
+
 QImage contentsBackground()
 {
     QImage img = exerciseBackground(Palette::Blue500, 3);
@@ -188,8 +265,8 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
     const Fixed fixed[] = {
         {"bg_rozumienie.png", Palette::Green, 21},  {"bg_wpisywanie.png", QColor(0x10, 0x9E, 0x9A), 22},
         {"bg_wpisywanie.bmp", QColor(0x10, 0x9E, 0x9A), 22}, {"bg_dialog.bmp", Palette::Cyan, 23},
-        {"pisanie_tlumaczenie.png", QColor(0x10, 0x9E, 0x9A), 24}, {"new_prezentacja.png", QColor(0x8E, 0x5C, 0xD9), 25},
-        {"krzyzowka_tlo.png", Palette::Orange, 26}, {"bg.png", Palette::Blue500, 27},
+        {"pisanie_tlumaczenie.png", QColor(0x10, 0x9E, 0x9A), 24},
+        {"bg.png", Palette::Blue500, 27},
         {"bg_tw_1.png", Palette::Blue500, 28},       {"bg_tw_2.png", Palette::Navy700, 29},
     };
     for (const Fixed& f : fixed) {
@@ -211,6 +288,13 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
             if (!save(path, exerciseBackground(f.tint, seed++), error))
                 return false;
         }
+    }
+    if (!save(dir.filePath(QStringLiteral("new_prezentacja.png")), presentationBackground(), error)
+        || !save(dir.filePath(QStringLiteral("krzyzowka_tlo.png")), crosswordBackground(), error))
+        return false;
+    for (int language = 1; language <= 5; ++language) {
+        if (!save(dir.filePath(QStringLiteral("bg_ciekawostka%1_0.bmp").arg(language)), curiosityBackground(language), error))
+            return false;
     }
     if (!save(dir.filePath(QStringLiteral("wyborcwiczenia_tlo.png")), contentsBackground(), error)
         || !save(dir.filePath(QStringLiteral("start_bg.png")), menuBackground(), error))

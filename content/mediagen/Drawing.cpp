@@ -48,6 +48,20 @@ const std::map<QString, QString>& Pictograms()
         {QStringLiteral("der opa"), QStringLiteral("👴")},    {QStringLiteral("die oma"), QStringLiteral("👵")},
         {QStringLiteral("das baby"), QStringLiteral("👶")},   {QStringLiteral("der hund"), QStringLiteral("🐕")},
         {QStringLiteral("die katze"), QStringLiteral("🐈")},  {QStringLiteral("das sofa"), QStringLiteral("🛋️")},
+        {QStringLiteral("mother"), QStringLiteral("👩")},     {QStringLiteral("father"), QStringLiteral("👨")},
+        {QStringLiteral("grandmother"), QStringLiteral("👵")}, {QStringLiteral("grandfather"), QStringLiteral("👴")},
+        {QStringLiteral("brother"), QStringLiteral("👦")},    {QStringLiteral("parents"), QStringLiteral("👫")},
+        {QStringLiteral("uncle"), QStringLiteral("🧔")},      {QStringLiteral("aunt"), QStringLiteral("👱‍♀️")},
+        {QStringLiteral("train"), QStringLiteral("🚆")},      {QStringLiteral("bus"), QStringLiteral("🚌")},
+        {QStringLiteral("plane"), QStringLiteral("✈️")},      {QStringLiteral("ship"), QStringLiteral("🚢")},
+        {QStringLiteral("car"), QStringLiteral("🚗")},        {QStringLiteral("bike"), QStringLiteral("🚲")},
+        {QStringLiteral("ticket"), QStringLiteral("🎫")},     {QStringLiteral("suitcase"), QStringLiteral("🧳")},
+        {QStringLiteral("map"), QStringLiteral("🗺️")},        {QStringLiteral("passport"), QStringLiteral("🛂")},
+        {QStringLiteral("der mann"), QStringLiteral("👨")},   {QStringLiteral("die frau"), QStringLiteral("👩")},
+        {QStringLiteral("das kind"), QStringLiteral("🧒")},   {QStringLiteral("der freund"), QStringLiteral("🧑")},
+        {QStringLiteral("die freundin"), QStringLiteral("👱‍♀️")}, {QStringLiteral("der junge"), QStringLiteral("👦")},
+        {QStringLiteral("das mädchen"), QStringLiteral("👧")}, {QStringLiteral("der lehrer"), QStringLiteral("🧑‍🏫")},
+        {QStringLiteral("die lehrerin"), QStringLiteral("👩‍🏫")},
     };
     return table;
 }

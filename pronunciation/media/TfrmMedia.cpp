@@ -427,6 +427,17 @@ void TfrmMedia::PlayMediaList(const QStringList& files, const QStringList& pause
     PlayMedia(files_.takeFirst(), false);
 }
 
+void TfrmMedia::PlayMediaList(const QStringList& files, const QStringList& pauses, std::function<void()> onFinished)
+{
+    OnListFinished = [this, onFinished = std::move(onFinished)] {
+        const std::function<void()> then = onFinished;
+        OnListFinished = nullptr;
+        if (then)
+            then();
+    };
+    PlayMediaList(files, pauses);
+}
+
 void TfrmMedia::ContinueList()
 {
     if (files_.isEmpty()) {

@@ -37,6 +37,9 @@ public:
     // Plays the files one after another without showing the window; after
     // file k the k-th pause (milliseconds as decimal text) is waited.
     void PlayMediaList(const QStringList& files, const QStringList& pauses);
+    // The same for an exercise screen: `onFinished` replaces OnListFinished
+    // for this list and is removed when it has run.
+    void PlayMediaList(const QStringList& files, const QStringList& pauses, std::function<void()> onFinished) override;
     void StopMediaList();
     // Stops everything and hides the window.
     void CloseMedia();

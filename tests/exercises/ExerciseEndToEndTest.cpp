@@ -18,6 +18,11 @@ constexpr int CheckX = 927, CheckY = 500;                    // "Sprawdź"
 constexpr int ListenX = 927, ListenY = 220;                  // "Słuchaj"
 constexpr int TranslateX = 927, TranslateY = 388;            // "Tłumacz"
 constexpr int NextX = 131, NextY = 23;                       // the navigation bar's next arrow
+constexpr int DictionaryX = 769, DictionaryY = 24;           // the contents window's "Słownik"
+constexpr int SettingsX = 753, SettingsY = 24;               // main menu "Ustawienia"
+constexpr int RightClickBoxX = 418, RightClickBoxY = 238;    // settings: "Uruchom słownik prawym przyciskiem myszki"
+constexpr int SettingsOkX = 606, SettingsOkY = 566;          // settings: "OK"
+constexpr int NameWordX = 280, NameWordY = 299;              // "name" in the gap exercise's text
 
 // The row's score bar (the column "Wykonano") is green where it is filled.
 bool ScoreBarFilledAt(const QString& screenshot, int y)
@@ -121,6 +126,46 @@ TEST(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestar
     learner.Shot(QStringLiteral("gap-score-after-restart.png"));
     EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/gap-score-after-restart.png"), GapRowY));
     learner.QuitThroughTheCloseButton(second, 24);
+}
+
+TEST(ExerciseEndToEnd, TheDictionaryOpensFromTheContentsAndFromARightClickOnAWord)
+{
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    FreshProgram program;
+    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
+    const Learner learner(display, shots);
+
+    QProcess process;
+    program.Start(process, display);
+    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+
+    // Right-click look-ups are a setting of the profile, off for a new one.
+    learner.Shot(QStringLiteral("main-menu.png"));
+    learner.Click(SettingsX, SettingsY);
+    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Ustawienia$"), 5000).isEmpty());
+    learner.Click(RightClickBoxX, RightClickBoxY);
+    learner.Shot(QStringLiteral("dictionary-setting.png"));
+    learner.Click(SettingsOkX, SettingsOkY);
+    EXPECT_TRUE(FileContents(program.Path(QStringLiteral("/Users/usr.txt"))).size() > 0);
+
+    learner.Click(ContentsButtonX, ContentsButtonY);
+    learner.Click(DictionaryX, DictionaryY);
+    const QString window = display.WaitForWindow(QStringLiteral("^Słownik$"), 5000);
+    ASSERT_FALSE(window.isEmpty());
+    learner.Type(QStringLiteral("sandwiches"));
+    learner.Key(QStringLiteral("Return"));
+    learner.Shot(QStringLiteral("dictionary-from-contents.png"));
+    learner.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(display.WaitUntilNoWindow(QStringLiteral("^Słownik$")));
+
+    learner.Click(ExpandAllX, ExpandAllY);
+    learner.Click(350, GapRowY);
+    learner.RightClick(NameWordX, NameWordY);
+    EXPECT_FALSE(display.WaitForWindow(QStringLiteral("^Słownik$"), 5000).isEmpty());
+    learner.Shot(QStringLiteral("dictionary-right-click.png"));
+    process.kill();
+    process.waitForFinished();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 FreshProgram::FreshProgram()
 {
     const QString source = QStringLiteral(KURS_PROGRAM_DIR);
@@ -80,6 +82,17 @@ void Learner::Type(const QString& text) const
 void Learner::Key(const QString& key) const
 {
     Xdo({QStringLiteral("key"), key});
+    QThread::msleep(200);
+}
+
+void Learner::Wheel(int x, int y, int notches) const
+{
+    if (notches == 0)
+        return;
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QThread::msleep(100);
+    Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)), QStringLiteral("--delay"),
+         QStringLiteral("5"), notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
     QThread::msleep(200);
 }
 

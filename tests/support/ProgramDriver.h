@@ -37,6 +37,8 @@ public:
     void RightClick(int x, int y) const;
     void Type(const QString& text) const;
     void Key(const QString& key) const;
+    // Turns the mouse wheel over (x, y): positive notches scroll down.
+    void Wheel(int x, int y, int notches) const;
     // Waits for the screen to settle and saves it under the screenshot folder.
     void Shot(const QString& name) const;
     // Creates the profile `name` on an empty login screen and chooses the

@@ -35,8 +35,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -47,26 +45,6 @@ bool CurrentPackageIsWriting()
 {
     TfrmNawigacja* navigation = TfrmNawigacja::Instance();
     return navigation != nullptr && navigation->State().Package != nullptr && navigation->State().Package->Kind == 9;
-}
-
-// A white panel with a soft shadow behind the text, baked into the background.
-QImage WithTextPanel(const QImage& background, const QRect& panelInWindow)
-{
-    if (background.isNull())
-        return background;
-    QImage result = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&result);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = QRectF(panelInWindow.translated(0, -50));
-    for (int i = 6; i >= 1; --i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x06, 0x36, 0x63, 6));
-        p.drawRoundedRect(panel.adjusted(-i, -i + 2, i, i + 2), 8 + i, 8 + i);
-    }
-    p.setBrush(QColor(255, 255, 255, 242));
-    p.setPen(QPen(QColor(0xD6, 0xE0, 0xEA), 1));
-    p.drawRoundedRect(panel, 8, 8);
-    return result;
 }
 
 } // namespace
@@ -279,14 +257,7 @@ void TfrmWpisywanie::PlaceComponents()
 
 void TfrmWpisywanie::PlaceTextPanel()
 {
-    // The panel is drawn once per background picture and place of the text.
-    static std::map<std::tuple<qint64, int, int, int, int>, QImage> panelled;
-    const QRect panel = area_->geometry().adjusted(-18, -14, 14, 14);
-    const auto key = std::make_tuple(plainBackground_.cacheKey(), panel.x(), panel.y(), panel.width(), panel.height());
-    auto it = panelled.find(key);
-    if (it == panelled.end())
-        it = panelled.emplace(key, WithTextPanel(plainBackground_, panel)).first;
-    SetBackground(it->second);
+    SetBackground(WithTextPanel(plainBackground_, area_->geometry().adjusted(-18, -14, 14, 14)));
     ScrollBar()->setIMG_BKG(BackgroundBehind(ScrollBar()->geometry()));
 }
 

@@ -1,0 +1,201 @@
+// The course tour: the built program on the demo course, every element of
+// every lesson opened the way a learner moves on (the navigation bar's next
+// button, the next-lesson button at a lesson's end, a package's further pages
+// from the contents list), one screenshot each under
+// screenshots/tour/<lesson>-<n>-<typ>.png. An element may not show a message:
+// only the types listed in ScreensStillToBuild may answer "Nieznany typ
+// ćwiczenia.", which sends the learner back to the contents window; the tour
+// then opens the following element from the contents list.
+#include "../support/ProgramDriver.h"
+
+#include "app/ContentsList.h"
+#include "course/CourseModel.h"
+#include "course/LoadFeedback.h"
+#include "course/TElement.h"
+#include "course/TNawigacjaDrzewa.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Exercise types of the demo course whose screens do not exist yet. The list
+// shrinks as screens land; a type listed here that now opens fails the tour too,
+// so the list cannot go stale.
+const std::set<int> ScreensStillToBuild = {
+    11, 14, 18, 26,     // dialogues
+    55, 56,             // vocabulary and grammar tests
+    61, 62, 64, 68,     // vocabulary
+};
+
+constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
+constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"
+constexpr int NextX = 131, NextY = 23;                       // next / next-lesson arrow of the navigation bar
+constexpr int ListX = 203, ListY = 161;                      // the contents list on the screen
+constexpr int RowNameX = ListX + 150;                        // inside every row's name, where a click opens
+
+// Every message window the program shows has its caption as its title.
+const QString MessageTitles = QStringLiteral("^(Uwaga!|Błąd|Ostrzeżenie|Informacja)$");
+
+class SilentFeedback : public LoadFeedback {
+public:
+    void ShowLoadError(const QString& message) override { errors.push_back(message); }
+    std::vector<QString> errors;
+};
+
+// The demo course as the program loads it, for the order of the walk and the
+// rows of the contents list.
+struct DemoCourse {
+    explicit DemoCourse(const QString& programDir)
+    {
+        model.LoadHints(programDir + QStringLiteral("/Config/definitions.xml"), 0);
+        model.NewTree();
+        const CourseModel::Source source{programDir, QStringLiteral("/Unity1"), QStringLiteral("/Dane1"), 0};
+        model.LoadLessons(source, feedback, nullptr);
+        model.LoadExercises(source, feedback, nullptr);
+    }
+    CourseModel model;
+    SilentFeedback feedback;
+};
+
+// How the tour reaches an element.
+enum class Way { Contents, Next, NextLesson };
+
+struct Stop {
+    TElement* Element = nullptr;
+    Way How = Way::Contents;
+};
+
+// The elements in the order the navigation's buttons visit them. The buttons
+// open a package at its first page; its other pages follow it, opened from
+// the contents list, and the last of them moves on with the next button.
+std::vector<Stop> Walk(const CourseModel& model)
+{
+    std::vector<Stop> stops;
+    TNawigacjaDrzewa navigation(model);
+    TElement* first = nullptr;
+    for (TElement* entry : model.FlatList())
+        if (entry->Kind != 6 && (entry->ElementPaczki || TNawigacjaDrzewa::IsStandaloneKind(entry->Kind))) {
+            first = entry;
+            break;
+        }
+    TElement* target = first;
+    Way how = Way::Contents;
+    while (target != nullptr
+           && std::none_of(stops.begin(), stops.end(), [&](const Stop& s) { return s.Element == target; })) {
+        stops.push_back({target, how});
+        const TElement* package = target->Parent;
+        if (target->ElementPaczki && package != nullptr)
+            for (int slot = 2; slot <= package->ChildCount; ++slot)
+                stops.push_back({package->Children[slot], Way::Contents});
+        navigation.SetCurrentElement(target);
+        if (navigation.Next != nullptr) {
+            target = TNawigacjaDrzewa::OpeningOf(navigation.Next);
+            how = Way::Next;
+        } else if (navigation.NextLesson != nullptr) {
+            target = navigation.NextLessonTarget();
+            how = Way::NextLesson;
+        } else {
+            target = nullptr;
+        }
+    }
+    return stops;
+}
+
+int LessonOf(const CourseModel& model, const TElement* element)
+{
+    const TElement* lesson = TDrzewo::FindChild(model.Tree().Root(), element->Id);
+    return lesson != nullptr ? lesson->Id : element->Id;
+}
+
+// Opens the element from the contents window with the whole tree expanded:
+// the list is wheeled to its top, then down until the element's row shows.
+void OpenFromContents(const Learner& learner, const CourseModel& model, const TElement* element)
+{
+    learner.Click(ExpandAllX, ExpandAllY);
+    ContentsList rows(model);
+    rows.SetAllExpanded(true);
+    int row = -1;
+    for (int i = 0; i < rows.Count() && row < 0; ++i)
+        if (rows.ElementAt(i) == element)
+            row = i;
+    ASSERT_GE(row, 0) << "no contents row for " << element->FileName.toStdString();
+    learner.Wheel(RowNameX, ListY + 100, -rows.Count());
+    const int scroll = row < ContentsList::VisibleRows ? 0 : std::min(row - ContentsList::VisibleRows / 2, rows.ScrollMax());
+    learner.Wheel(RowNameX, ListY + 100, scroll);
+    learner.Click(RowNameX, ListY + (row - scroll) * ContentsList::RowHeight + ContentsList::RowHeight / 2);
+}
+
+TEST(CourseTour, EveryElementOfTheDemoCourseOpensWithoutAMessage)
+{
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    FreshProgram program;
+    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
+    QDir(shots).removeRecursively();
+    const Learner learner(display, shots);
+
+    DemoCourse course(program.Path());
+    ASSERT_TRUE(course.feedback.errors.empty()) << course.feedback.errors.front().toStdString();
+    const std::vector<Stop> stops = Walk(course.model);
+    ASSERT_GT(stops.size(), 10u);
+
+    QProcess process;
+    program.Start(process, display);
+    const bool started = learner.CreateProfileAndStart(program, QStringLiteral("Ola"));
+    learner.Shot(QStringLiteral("signed-in.png"));
+    ASSERT_TRUE(started);
+    learner.Click(ContentsButtonX, ContentsButtonY);
+
+    bool inContents = true;
+    std::set<int> unbuiltSeen;
+    std::map<int, int> perLesson;
+    for (const Stop& stop : stops) {
+        const TElement* element = stop.Element;
+        const int lesson = LessonOf(course.model, element);
+        const QString name = QStringLiteral("%1-%2-%3.png").arg(lesson).arg(++perLesson[lesson]).arg(element->TypCw);
+        const std::string where = name.toStdString() + " (" + element->FileName.toStdString() + ")";
+        if (stop.How == Way::Contents || inContents) {
+            if (!inContents)
+                learner.Key(QStringLiteral("Escape")); // the screen's way back to the contents window
+            OpenFromContents(learner, course.model, element);
+        } else {
+            learner.Click(NextX, NextY);
+        }
+        learner.Shot(name);
+
+        const QString box = display.WaitForWindow(MessageTitles, 300);
+        const bool unbuilt = ScreensStillToBuild.count(element->TypCw) > 0;
+        if (box.isEmpty()) {
+            EXPECT_FALSE(unbuilt) << where << ": type " << element->TypCw
+                                  << " opens now; take it off the list of screens still to build";
+            inContents = false;
+            continue;
+        }
+        const QString title = display.WindowTitle(box);
+        if (!unbuilt || title != QStringLiteral("Uwaga!")) {
+            ADD_FAILURE() << where << ": the element shows a message window \"" << title.toStdString() << "\"";
+            break;
+        }
+        unbuiltSeen.insert(element->TypCw);
+        display.PressKey(box, QStringLiteral("Return"));
+        ASSERT_TRUE(display.WaitUntilNoWindow(MessageTitles));
+        inContents = true;
+    }
+    std::printf("tour: %zu elements, screens still to build seen for types:", stops.size());
+    for (int type : unbuiltSeen)
+        std::printf(" %d", type);
+    std::printf("\n");
+    process.kill();
+    process.waitForFinished();
+}
+
+} // namespace
