@@ -28,8 +28,12 @@
 #include "exercises/LearnerSettings.h"
 #include "exercises/screens/czytanka/TfrmCiekawostka.h"
 #include "exercises/screens/literki/TfrmLiterki.h"
+#include "exercises/screens/pary/TfrmLaczenie.h"
+#include "exercises/screens/prawdafalsz/TfrmTFGr.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
+#include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
+#include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
 #include "pronunciation/media/TNagrywanie.h"
 #include "pronunciation/media/TfrmMedia.h"
@@ -164,6 +168,10 @@ void RegisterScreens(Windows& windows)
 void RegisterScreensAfterLogin(Windows& windows)
 {
     RegisterGapTypingScreen();
+    RegisterPairScreens();
+    RegisterTrueFalseScreen();
+    RegisterSentenceGapsScreen();
+    RegisterTestPageScreen();
     RegisterReadingTextScreens();
     RegisterCrosswordScreen();
     RegisterPresentationScreen();

@@ -175,6 +175,8 @@ void TExerciseScreen::LoadFromFile()
         const ExerciseDocument document = ExerciseDocument::Open(path_);
         LoadExercise(document);
     } catch (const std::exception&) {
+        if (!traits_.ReportsLoadFailure)
+            return;
         ShowErrorBox(QStringLiteral("Błąd podczas wczytywania pliku ćwiczenia! (%1)").arg(QFileInfo(path_).fileName()),
                      QStringLiteral("Błąd"));
     }

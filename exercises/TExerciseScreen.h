@@ -34,6 +34,7 @@ public:
         bool WithTabs = true;
         int InstructionPoints = 15;  // "Polecenie" in Georgia
         bool Scored = true;          // records its result when checked
+        bool ReportsLoadFailure = true; // tells the learner when the document cannot be read
     };
 
     TExerciseScreen(const QString& name, const Traits& traits, QWidget* parent = nullptr);

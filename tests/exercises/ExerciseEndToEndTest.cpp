@@ -12,6 +12,8 @@ namespace {
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
 constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"
 constexpr int GapRowY = 581;                                 // lesson 1, "Wpisywanie", with the tree expanded
+constexpr int PairsRowY = 605;                               // "Łączenie w pary" below it
+constexpr int TrueFalseRowY = 629;                           // "Prawda czy fałsz"
 constexpr int CheckX = 927, CheckY = 500;                    // "Sprawdź"
 constexpr int ListenX = 927, ListenY = 220;                  // "Słuchaj"
 constexpr int TranslateX = 927, TranslateY = 388;            // "Tłumacz"
@@ -75,11 +77,40 @@ TEST(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestar
     learner.Shot(QStringLiteral("gap-score-in-contents.png"));
     EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/gap-score-in-contents.png"), GapRowY));
 
+    // The matching pairs: each left card joined to the right card of its row
+    // (the line area lies between x 315 and 488 whatever the card width),
+    // checked, and recorded when the learner leaves with Esc.
+    learner.Click(350, PairsRowY);
+    learner.Shot(QStringLiteral("pairs-opened.png"));
+    for (int row = 0; row < 8; ++row) {
+        learner.Click(295, 237 + 52 * row);
+        learner.Click(508, 237 + 52 * row);
+    }
+    learner.Click(CheckX, CheckY);
+    learner.Shot(QStringLiteral("pairs-checked.png"));
+    learner.Key(QStringLiteral("Escape"));
+
+    // The true/false table: the first five rows right, the last one wrong.
+    learner.Click(350, TrueFalseRowY);
+    learner.Shot(QStringLiteral("truefalse-opened.png"));
+    const bool firstColumn[] = {true, false, true, false, true, false};
+    for (int row = 0; row < 6; ++row)
+        learner.Click(firstColumn[row] ? 149 : 218, 285 + 24 * row);
+    learner.Click(CheckX, CheckY);
+    learner.Shot(QStringLiteral("truefalse-checked.png"));
+    learner.Key(QStringLiteral("Escape"));
+    learner.Shot(QStringLiteral("truefalse-score-in-contents.png"));
+    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/truefalse-score-in-contents.png"), TrueFalseRowY));
+
     const QByteArray results = FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml")));
     const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
     const QByteArray stored = "<plik nazwa=\"Paczki\\l01_wpisywanie.xml\">\n  <dane id=\"4\">\n   <data>" + today +
                               "</data>\n   <postep>86</postep>";
     EXPECT_NE(results.indexOf(stored), -1) << results.constData();
+    EXPECT_NE(results.indexOf("<plik nazwa=\"Paczki\\l01_pary.xml\">"), -1) << "the pairs are recorded on leaving";
+    const qsizetype table = results.indexOf("<plik nazwa=\"Paczki\\l01_prawdafalsz.xml\">");
+    ASSERT_NE(table, -1) << results.constData();
+    EXPECT_EQ(results.indexOf("<postep>83</postep>", table), results.indexOf("<postep>", table)) << results.constData();
     learner.QuitThroughTheCloseButton(first, 24);
 
     // After a restart the row shows the score again.

@@ -105,6 +105,15 @@ TEST_F(Board, AReleaseRefusedByTheScreenSendsTheTileHome)
     EXPECT_EQ(board.Tiles()[0].Rect.topLeft(), Home(0));
 }
 
+TEST_F(Board, AReleaseOutsideTheDropAreaSendsTheTileHomeEvenOverATarget)
+{
+    board.SetDropArea(QRect(0, 190, 200, 100)); // the first two targets lie in it
+    EXPECT_EQ(Drag(0, TargetCentre(1)).Target, 1);
+    const TileBoard::Drop outside = Drag(1, TargetCentre(2));
+    EXPECT_EQ(outside.Target, -1);
+    EXPECT_EQ(board.Tiles()[1].Rect.topLeft(), Home(1));
+}
+
 // The widgets follow the pointer and land where the board puts them.
 TEST(TileDragger, TileWidgetsAreDraggedWithTheMouseAndDropsAreReported)
 {

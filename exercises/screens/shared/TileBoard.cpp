@@ -110,7 +110,8 @@ TileBoard::Drop TileBoard::Release(const QPoint& point, const std::function<bool
     drop.From = tiles_[tile].Target;
     Lift(tile);
     const bool swapping = occupiedDrop_ == OccupiedDrop::Swap;
-    const int target = TargetAt(point, [&](int i) {
+    const bool inArea = !dropArea_.isValid() || dropArea_.contains(point);
+    const int target = !inArea ? -1 : TargetAt(point, [&](int i) {
         return (swapping || targets_[i].Tile < 0) && (!accepts || accepts(i));
     });
     if (target < 0) {

@@ -44,6 +44,9 @@ public:
     // Dragged tiles are kept inside these bounds (the window's client area).
     void SetBounds(const QRect& bounds) { bounds_ = bounds; }
     void SetOccupiedDrop(OccupiedDrop rule) { occupiedDrop_ = rule; }
+    // Releases outside this rectangle (a scrolled page) send the tile home;
+    // unset, a release anywhere may hit a target.
+    void SetDropArea(const QRect& area) { dropArea_ = area; }
     // While locked (after a check) presses start no drag.
     void SetLocked(bool locked) { locked_ = locked; }
     bool Locked() const { return locked_; }
@@ -87,6 +90,7 @@ private:
     std::vector<Target> targets_;
     std::vector<int> zOrder_;
     QRect bounds_;
+    QRect dropArea_;
     OccupiedDrop occupiedDrop_ = OccupiedDrop::SendHome;
     bool locked_ = false;
     int dragged_ = -1;

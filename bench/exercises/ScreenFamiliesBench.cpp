@@ -1,0 +1,271 @@
+// Opening the pair, opposites, true/false, sentence-gap and test screens
+// (load, layout, first paint) beside a bare window with the same background,
+// and one drag step (a mouse move while dragging and the repaint it causes)
+// beside repainting the same rectangle without the move; offscreen with the
+// resource library of the built program folder.
+#include "exercises/screens/pary/TfrmAntonimy.h"
+#include "exercises/screens/pary/TfrmLaczenie.h"
+#include "exercises/screens/prawdafalsz/TfrmTFGr.h"
+#include "exercises/screens/test/TfrmTest.h"
+#include "exercises/screens/zdania/TfrmZdaniaDD.h"
+
+#include "app/Skin.h"
+
+#include "course/AppState.h"
+
+#include "controls/ResourceLibrary.h"
+#include "controls/SkinFonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+void Write(const QString& path, const QString& content)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(content.toUtf8());
+}
+
+QString Document(int typ, int param1, const QString& body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>1</id><multimedia/>"
+                          "<nazwa id=\"0\">Ćwiczenie</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>%1</typ_cw>"
+                          "<param1>%2</param1><param2>0</param2></config><body><html/>"
+                          "<polecenie id=\"0\">Wykonaj ćwiczenie.</polecenie>%3</body></cwiczenie>")
+        .arg(typ)
+        .arg(param1)
+        .arg(body);
+}
+
+// A program folder with one exercise of each screen, of the size of a lesson's.
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        const QString root = dir_.path();
+        App() = AppState{};
+        App().ExeDir = root;
+        App().CourseLanguage = 1;
+        App().FormatLanguageFolders();
+        QFile::link(QStringLiteral(KURS_PROGRAM_DIR "/Gfx"), root + QStringLiteral("/Gfx"));
+        const char* const pairs[] = {"hello=cześć", "good morning=dzień dobry", "good night=dobranoc",
+                                     "goodbye=do widzenia", "thank you=dziękuję", "sorry=przepraszam",
+                                     "please=proszę", "hi=cześć=hello"};
+        QString pary = QStringLiteral("<pary>");
+        for (const char* pair : pairs)
+            pary += QStringLiteral("<para id=\"1\">%1</para>").arg(QString::fromUtf8(pair));
+        pary += QStringLiteral("</pary>");
+        Write(App().DanePath(QStringLiteral("pary.xml")), Document(2, 0, pary));
+        Write(App().DanePath(QStringLiteral("antonimy.xml")), Document(7, 0, pary));
+        QString rows = QStringLiteral("<kolumna id=\"1\">Prawda</kolumna><kolumna id=\"2\">Fałsz</kolumna>");
+        QString zdania = QStringLiteral("<zdania>");
+        QString grupy = QStringLiteral("<grupy>");
+        for (int i = 0; i < 8; ++i) {
+            rows += QStringLiteral("<zdanie id=\"1\" odp=\"%1\"><tresc>Anna lives in a small house near the sea number %2."
+                                   "</tresc></zdanie>")
+                        .arg(i % 2)
+                        .arg(i);
+            zdania += QStringLiteral("<zdanie id=\"1\"><![CDATA[My brother <is%1> ten years old and he likes football .]]>"
+                                     "</zdanie>")
+                          .arg(i);
+            grupy += QStringLiteral("<grupa id=\"1\"><naglowek>How many people are there in Emma's family?</naglowek>"
+                                    "<poprawne>2</poprawne><odpowiedz id=\"1\">three</odpowiedz>"
+                                    "<odpowiedz id=\"2\">four</odpowiedz><odpowiedz id=\"3\">five</odpowiedz></grupa>");
+        }
+        Write(App().DanePath(QStringLiteral("pf.xml")), Document(31, 0, rows));
+        Write(App().DanePath(QStringLiteral("zdania.xml")), Document(5, 0, zdania + QStringLiteral("</zdania>")));
+        Write(App().DanePath(QStringLiteral("test.xml")), Document(3, 1, grupy + QStringLiteral("</grupy>")));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+BenchFolder& Folder()
+{
+    static BenchFolder folder;
+    return folder;
+}
+
+// Opens and paints a screen in every timed iteration.
+void Open(benchmark::State& state, const std::function<QWidget*(const QString&)>& open, const char* file)
+{
+    Folder();
+    const QString path = App().DanePath(QString::fromLatin1(file));
+    for (auto _ : state) {
+        QWidget* screen = open(path);
+        if (screen == nullptr) {
+            state.SkipWithError("the exercise did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(screen->grab());
+        state.PauseTiming();
+        screen->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The floor: a bare window of the screens' size painting the same background.
+class BareWindow : public QWidget {
+public:
+    BareWindow()
+    {
+        // Decoded once, as the screens keep their backgrounds.
+        static const QImage background(App().ContentPath(QStringLiteral("/Gfx"), QStringLiteral("bg_rozumienie.png")));
+        background_ = background;
+        setFixedSize(1024, 768);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 50, background_);
+    }
+
+private:
+    QImage background_;
+};
+
+void BM_FloorBareWindow(benchmark::State& state)
+{
+    Folder();
+    for (auto _ : state) {
+        auto* window = new BareWindow;
+        window->show();
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        delete window;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FloorBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMatchingPairs(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmLaczenie::Open(path, 2); }, "pary.xml");
+}
+BENCHMARK(BM_OpenMatchingPairs)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOpposites(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmAntonimy::Open(path, 7); }, "antonimy.xml");
+}
+BENCHMARK(BM_OpenOpposites)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTrueFalse(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmTFGr::Open(path, 31); }, "pf.xml");
+}
+BENCHMARK(BM_OpenTrueFalse)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSentenceGaps(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmZdaniaDD::Open(path, 5); }, "zdania.xml");
+}
+BENCHMARK(BM_OpenSentenceGaps)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTestPage(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmTest::Open(path, 3); }, "test.xml");
+}
+BENCHMARK(BM_OpenTestPage)->Unit(benchmark::kMillisecond);
+
+// One step of a line following the mouse on the matching pairs, and its repaint.
+void BM_DragStepMatchingLine(benchmark::State& state)
+{
+    Folder();
+    TfrmLaczenie* screen = TfrmLaczenie::Open(App().DanePath(QStringLiteral("pary.xml")), 2);
+    QWidget* board = screen->Plansza();
+    screen->BoardPressed(screen->Layout().LeftCards[0].center(), Qt::LeftButton);
+    const QRect area = screen->Layout().LineArea;
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at(area.left() + 20 + step % 120, area.top() + 10 + (step * 7) % (area.height() - 20));
+        screen->BoardMoved(at);
+        benchmark::DoNotOptimize(board->grab());
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_DragStepMatchingLine)->Unit(benchmark::kMicrosecond);
+
+// The floor of that step: repainting the board without a move.
+void BM_FloorRepaintMatchingBoard(benchmark::State& state)
+{
+    Folder();
+    TfrmLaczenie* screen = TfrmLaczenie::Open(App().DanePath(QStringLiteral("pary.xml")), 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen->Plansza()->grab());
+    screen->close();
+}
+BENCHMARK(BM_FloorRepaintMatchingBoard)->Unit(benchmark::kMicrosecond);
+
+// One step of a sentence tile dragged across the screen, and its repaint.
+void BM_DragStepSentenceTile(benchmark::State& state)
+{
+    Folder();
+    TfrmZdaniaDD* screen = TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5);
+    QWidget* tile = screen->TileWidget(0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(tile->pos() + QPoint(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &press);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at(150 + step % 400, 300 + (step * 3) % 200);
+        const QRect before = tile->geometry();
+        QMouseEvent move(QEvent::MouseMove, QPointF(tile->mapFromParent(at)), QPointF(screen->mapToGlobal(at)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(tile, &move);
+        benchmark::DoNotOptimize(screen->grab(before.united(tile->geometry())));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_DragStepSentenceTile)->Unit(benchmark::kMicrosecond);
+
+// The floor of that step: repainting the same size of rectangle without a move.
+void BM_FloorRepaintTileRect(benchmark::State& state)
+{
+    Folder();
+    TfrmZdaniaDD* screen = TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5);
+    const QRect tile = screen->TileWidget(0)->geometry();
+    int step = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            screen->grab(QRect(150 + step % 400, 300 + (step * 3) % 200, tile.width() + 8, tile.height() + 8)));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_FloorRepaintTileRect)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterSkinFonts();
+    WarmUpSkinFonts();
+    Resources().load(QStringLiteral(KURS_PROGRAM_DIR));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
