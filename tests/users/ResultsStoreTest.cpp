@@ -329,14 +329,14 @@ TEST_F(ResultsStoreTest, ASaveBrokenHalfWayLeavesTheOldFile)
     onFullDisk.Open(path);
     CountingFeedback feedback;
     onFullDisk.LoadAll(flat, feedback);
-    EXPECT_THROW(onFullDisk.Record(*typing, 20), ResultsFileError);
+    EXPECT_THROW(onFullDisk.Record(*typing, 20), FileWriteError);
     EXPECT_EQ(full.Failures, 1);
     EXPECT_EQ(ReadAll(path), before);
 
     UnwritableFolder locked(dir.path());
     if (!locked.Works())
         GTEST_SKIP() << "this file system lets the folder be written";
-    EXPECT_THROW(store.Record(*pairs, 30), ResultsFileError);
+    EXPECT_THROW(store.Record(*pairs, 30), FileWriteError);
     EXPECT_EQ(ReadAll(path), before);
 }
 
