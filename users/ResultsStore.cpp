@@ -344,24 +344,27 @@ void ResultsStore::WriteOut()
     pending_.clear();
 }
 
-void ResultsStore::Locked(const std::function<void(bool reread)>& change)
+void ResultsStore::Locked(const std::function<void()>& change)
 {
     if (!IsOpen())
         throw ResultsFileError(QStringLiteral("No results file is open"));
+    // In memory first: should the lock or the write fail, the entries wait
+    // for the next write.
+    change();
     FileLock lock(path_);
-    const bool reread = RereadIfChanged();
-    change(reread);
+    if (RereadIfChanged())
+        change();
     WriteOut();
 }
 
 bool ResultsStore::SaveElementResult(TElement& element)
 {
     bool updated = false;
-    Locked([&](bool) { updated = Store(element); });
+    Locked([&] { updated = Store(element); });
     return updated;
 }
 
-void ResultsStore::AverageUp(TElement* element, bool reread)
+void ResultsStore::AverageUp(TElement* element)
 {
     // The root (the one element without a parent) is never scored.
     for (TElement* e = element; e != nullptr && e->Parent != nullptr; e = e->Parent) {
@@ -375,8 +378,7 @@ void ResultsStore::AverageUp(TElement* element, bool reread)
                 continue;
             // Siblings recorded on another computer count with their stored
             // score; the document holds this run's own ones too.
-            if (reread)
-                LoadElementResult(*child);
+            LoadElementResult(*child);
             if (child->Score >= 0) {
                 sum += child->Score;
                 ++scored;
@@ -389,7 +391,7 @@ void ResultsStore::AverageUp(TElement* element, bool reread)
 
 void ResultsStore::UpdateParentAverages(TElement* element)
 {
-    Locked([&](bool reread) { AverageUp(element, reread); });
+    Locked([&] { AverageUp(element); });
 }
 
 bool ResultsStore::LoadElementResult(TElement& element) const
@@ -426,7 +428,7 @@ void ResultsStore::LoadAll(const std::vector<TElement*>& flatList, LoadFeedback&
 
 void ResultsStore::Record(TElement& current, std::optional<int> panelScore)
 {
-    Locked([&](bool reread) {
+    Locked([&] {
         lastLesson_.Time = current.FileName + u'=' + QString::number(current.TypCw);
         lastLesson_.TypCw = -1;
         lastLesson_.FileName = QString::fromLatin1(LastLessonName);
@@ -439,7 +441,7 @@ void ResultsStore::Record(TElement& current, std::optional<int> panelScore)
             current.Score = std::clamp(*panelScore, 0, 100);
             current.Time = kExerciseTime;
             Store(current);
-            AverageUp(current.Parent, reread);
+            AverageUp(current.Parent);
         }
     });
 }

@@ -116,11 +116,11 @@ private:
 
     bool Store(TElement& element);
     bool Apply(const PendingEntry& entry);
-    void AverageUp(TElement* element, bool reread);
+    void AverageUp(TElement* element);
     bool RereadIfChanged();
-    // Runs `change` under the file's lock, after a re-read when the file
-    // changed, then writes the file.
-    void Locked(const std::function<void(bool reread)>& change);
+    // Makes `change` in memory, then under the file's lock makes it again on
+    // a re-read file when another copy changed the file, and writes it.
+    void Locked(const std::function<void()>& change);
     void WriteOut();
     void IndexDocument();
     const QDomElement* FindDane(const QString& fileName, int id) const;

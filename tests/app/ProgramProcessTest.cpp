@@ -191,6 +191,7 @@ TEST(Program, LeftoverTemporaryFilesOfKilledWritesAreRemovedAtStart)
         QFile file(users + u'/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        file.flush();
         file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     // A younger one may be another computer's write in progress.

@@ -7,6 +7,7 @@
 
 #include "course/TDrzewo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -137,6 +138,30 @@ TEST(SafeFileWriter, AReplacedFileKeepsItsPermissions)
     DefaultFileWriter().WriteWhole(path, "bb");
     EXPECT_EQ(QFile::permissions(path), permissions);
     EXPECT_EQ(ReadAll(path), QByteArray("bb"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SafeFileWriter, LeftoversOfKilledWritesGoOnceSettled)
+{
+    QTemporaryDir dir;
+    const QStringList leftovers{QStringLiteral("1_stat1.xml.aB3xYz"), QStringLiteral("usr.txt.Q1w2E3")};
+    const QStringList kept{QStringLiteral("usr.txt"), QStringLiteral("usr.txt.lock"), QStringLiteral("notes.txt.old1")};
+    for (const QString& name : leftovers + kept) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QFile(dir.filePath(QStringLiteral("2_stat1.xml.Zz9Yy8"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(SafeFileWriter::RemoveLeftovers(dir.path()), 2);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("2_stat1.xml.Zz9Yy8"), QStringLiteral("notes.txt.old1"),
+                                 QStringLiteral("usr.txt"), QStringLiteral("usr.txt.lock")}));
 }
 
 } // namespace
