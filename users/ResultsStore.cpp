@@ -255,11 +255,16 @@ bool ResultsStore::RereadIfChanged()
 void ResultsStore::IndexDocument()
 {
     files_.clear();
-    for (QDomElement plik = root_.firstChildElement(kPlik); !plik.isNull(); plik = plik.nextSiblingElement(kPlik)) {
+    rootChildren_.clear();
+    for (QDomNode node = root_.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        rootChildren_.push_back(RootChild{node, {}, true});
+        const QDomElement plik = node.toElement();
+        if (plik.isNull() || plik.tagName() != kPlik)
+            continue;
         const QString name = plik.attribute(kNazwa);
         if (files_.contains(name))
             continue;
-        FileEntry entry{plik, {}};
+        FileEntry entry{plik, {}, rootChildren_.size() - 1};
         for (QDomElement dane = plik.firstChildElement(kDane); !dane.isNull(); dane = dane.nextSiblingElement(kDane)) {
             bool ok = false;
             const int id = dane.attribute(kId).trimmed().toInt(&ok);
@@ -299,6 +304,7 @@ bool ResultsStore::Apply(const PendingEntry& entry)
 {
     auto file = files_.find(entry.FileName);
     if (file != files_.end()) {
+        rootChildren_[file->RootChild].Dirty = true;
         auto dane = file->Dane.find(entry.Id);
         if (dane != file->Dane.end()) {
             SetChildText(document_, *dane, kData, entry.Date);
@@ -310,7 +316,8 @@ bool ResultsStore::Apply(const PendingEntry& entry)
         QDomElement plik = document_.createElement(kPlik);
         plik.setAttribute(kNazwa, entry.FileName);
         root_.appendChild(plik);
-        file = files_.insert(entry.FileName, FileEntry{plik, {}});
+        rootChildren_.push_back(RootChild{plik, {}, true});
+        file = files_.insert(entry.FileName, FileEntry{plik, {}, rootChildren_.size() - 1});
     }
     QDomElement dane = document_.createElement(kDane);
     dane.setAttribute(kId, entry.Id);
@@ -329,10 +336,38 @@ QByteArray ResultsStore::DocumentBytes() const
     // The declaration says what the bytes are, whatever the file held before.
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (QDomNode node = document_.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node == root_) {
+            AppendRoot(out);
+            continue;
+        }
         if (!node.isProcessingInstruction() || node.toProcessingInstruction().target() != u"xml")
             AppendNode(out, node, 0);
     }
     return out;
+}
+
+void ResultsStore::AppendRoot(QByteArray& out) const
+{
+    // Each child of the root keeps its bytes from the last write until an
+    // entry in it changes: a record re-serialises one "plik", not thousands.
+    out += '<' + kRoot.toUtf8();
+    const QDomNamedNodeMap attributes = root_.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        out += ' ' + attribute.name().toUtf8() + "=\"";
+        AppendEscaped(out, attribute.value(), true);
+        out += '"';
+    }
+    out += ">\n";
+    for (RootChild& child : rootChildren_) {
+        if (child.Dirty) {
+            child.Bytes.clear();
+            AppendNode(child.Bytes, child.Node, 1);
+            child.Dirty = false;
+        }
+        out += child.Bytes;
+    }
+    out += "</" + kRoot.toUtf8() + ">\n";
 }
 
 void ResultsStore::WriteOut()

@@ -112,6 +112,13 @@ private:
     struct FileEntry {
         QDomElement Plik;
         QHash<int, QDomElement> Dane; // first "dane" of each id
+        std::size_t RootChild;        // its place in rootChildren_
+    };
+    // A child of the root with its bytes as last written.
+    struct RootChild {
+        QDomNode Node;
+        QByteArray Bytes;
+        bool Dirty;
     };
 
     bool Store(TElement& element);
@@ -122,6 +129,7 @@ private:
     // a re-read file when another copy changed the file, and writes it.
     void Locked(const std::function<void()>& change);
     void WriteOut();
+    void AppendRoot(QByteArray& out) const;
     void IndexDocument();
     const QDomElement* FindDane(const QString& fileName, int id) const;
 
@@ -131,6 +139,7 @@ private:
     QDomDocument document_;
     QDomElement root_;
     QHash<QString, FileEntry> files_; // first "plik" of each name
+    mutable std::vector<RootChild> rootChildren_;
     std::optional<FileStamp> stamp_;
     std::vector<PendingEntry> pending_;
     qint64 lastSizeBytes_ = 0;
