@@ -312,10 +312,17 @@ TEST_F(ResultsStoreTest, ADamagedFileIsRefusedAndLeftAsItWas)
         EXPECT_THROW(fresh.Open(path), ResultsFileError);
         EXPECT_EQ(ReadAll(path), bytes);
     }
-    // A score that is not a number is a damaged entry.
-    WriteFile("<cwiczenia><plik nazwa=\"l01_pary.xml\"><dane id=\"2\"><postep>dużo</postep></dane></plik></cwiczenia>");
-    store.Open(path);
-    EXPECT_THROW(store.LoadElementResult(*pairs), ResultsFileError);
+    // A score that is not a number from -1 to 100 is a damaged entry (huge
+    // ones overflowed the parents' means).
+    for (const char* postep : {"dużo", "2147483647", "101", "-2"}) {
+        SCOPED_TRACE(postep);
+        WriteFile(QStringLiteral("<cwiczenia><plik nazwa=\"l01_pary.xml\"><dane id=\"2\"><postep>%1</postep></dane>"
+                                 "</plik></cwiczenia>")
+                      .arg(QString::fromUtf8(postep))
+                      .toUtf8());
+        store.Open(path);
+        EXPECT_THROW(store.LoadElementResult(*pairs), ResultsFileError);
+    }
 }
 
 TEST_F(ResultsStoreTest, ASaveBrokenHalfWayLeavesTheOldFile)
