@@ -59,12 +59,13 @@ bool FileWriteError::DiskFull() const
 
 QString WriteFailureMessage(const FileWriteError& error, const QString& what)
 {
+    // Short enough for the three lines of the program's message box.
     if (error.DiskFull())
-        return QStringLiteral("Brak miejsca na dysku. Nie można zapisać %1. Zwolnij miejsce na dysku i spróbuj "
-                              "ponownie; dotychczasowe dane pozostały bez zmian.")
-            .arg(what);
+        return QStringLiteral("Brak miejsca na dysku. Nie zapisano %1; dotychczasowe dane są bez zmian.").arg(what);
     QString reason;
     switch (error.ErrorCode()) {
+    case EAGAIN:
+        return QStringLiteral("Nie zapisano %1: plik jest zajęty przez inny komputer. Spróbuj za chwilę.").arg(what);
     case EACCES:
     case EPERM:
         reason = QStringLiteral("brak uprawnień do zapisu w folderze Users");
@@ -72,15 +73,11 @@ QString WriteFailureMessage(const FileWriteError& error, const QString& what)
     case EROFS:
         reason = QStringLiteral("dysk jest tylko do odczytu");
         break;
-    case EAGAIN:
-        return QStringLiteral("Nie można teraz zapisać %1: plik zapisuje właśnie program na innym komputerze. "
-                              "Spróbuj ponownie za chwilę; Twoja praca nie została utracona.")
-            .arg(what);
     default:
         reason = QStringLiteral("błąd zapisu na dysku");
         break;
     }
-    return QStringLiteral("Nie można zapisać %1: %2. Dotychczasowe dane pozostały bez zmian.").arg(what, reason);
+    return QStringLiteral("Nie zapisano %1: %2. Dotychczasowe dane są bez zmian.").arg(what, reason);
 }
 
 void SafeFileWriter::WriteWhole(const QString& path, const QByteArray& bytes)

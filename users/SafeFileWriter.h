@@ -23,8 +23,8 @@ private:
     int errorCode_;
 };
 
-// What the learner reads when a file could not be written. `what` names the
-// file in the accusative ("listy profili", "wyników ćwiczeń").
+// What the learner reads when a file could not be written. `what` names what
+// was not saved, in the genitive ("listy profili", "wyników ćwiczeń").
 QString WriteFailureMessage(const FileWriteError& error, const QString& what);
 
 // Writes a whole file safely: the bytes go unbuffered to a temporary file

@@ -458,7 +458,7 @@ void TfrmLogowanie::EditProfile(int index)
         return;
     if (!profileDialog_.RunProfileDialog(record, true, Profiles().List()))
         return;
-    if (WriteOrSay(QStringLiteral("zmienionego profilu"), [&] { Profiles().ModifyProfile(index, record); }))
+    if (WriteOrSay(QStringLiteral("zmian w profilu"), [&] { Profiles().ModifyProfile(index, record); }))
         RefreshList();
 }
 
@@ -472,7 +472,7 @@ void TfrmLogowanie::DeleteProfile(int index)
     if (!ShowMsgBox(HintOr(76, QStringLiteral("Czy na pewno usunąć ten profil?")),
                     HintOr(33, QStringLiteral("Usuwanie profilu")), TfrmMsgBox::Question))
         return;
-    if (WriteOrSay(QStringLiteral("listy profili bez usuwanego profilu"), [&] { Profiles().DeleteProfile(index); }))
+    if (WriteOrSay(QStringLiteral("listy profili"), [&] { Profiles().DeleteProfile(index); }))
         RefreshList();
 }
 

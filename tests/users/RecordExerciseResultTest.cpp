@@ -120,7 +120,7 @@ TEST_F(Recording, AFailedWriteSaysWhatFailedAndTheResultGoesWithTheNextWrite)
     }
     // Not the definitions-file message, and the program goes on.
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Nie można zapisać wyników ćwiczeń"))) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Nie zapisano wyników ćwiczeń"))) << Messages[0].toStdString();
     EXPECT_EQ(Titles[0], QStringLiteral("Błąd"));
     EXPECT_EQ(ResultsFile(), before);
 

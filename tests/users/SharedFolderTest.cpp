@@ -151,7 +151,7 @@ TEST_F(SharedFolder, ALockHeldElsewhereGivesAMessageAndTheResultWaitsForTheNextW
         } catch (const FileWriteError& error) {
             EXPECT_EQ(error.ErrorCode(), EAGAIN);
             EXPECT_TRUE(WriteFailureMessage(error, QStringLiteral("nowego profilu"))
-                            .contains(QStringLiteral("na innym komputerze")));
+                            .contains(QStringLiteral("zajęty przez inny komputer")));
         }
         EXPECT_THROW(a.Results.Record(*a.First, 90), FileWriteError);
     }
