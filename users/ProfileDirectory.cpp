@@ -62,12 +62,18 @@ TUser ProfileDirectory::CreateProfile(const TUser& entered)
     Change([&](UserList& list) {
         // The number is taken under the lock, so two computers never share one.
         profile.Id = list.NextId();
-        list.Append(profile);
-        list.Save(ListPath(), writer_);
         // A deletion broken off by a kill may have left files under this
-        // number; the new learner starts with none of them.
+        // number; the new learner starts with none of them. The files come
+        // before the line, so the list never names a profile without files.
         UserFiles::DeleteUserFiles(usersDir_, profile.Id);
-        UserFiles::CreateUserFiles(usersDir_, profile.Id, writer_);
+        try {
+            UserFiles::CreateUserFiles(usersDir_, profile.Id, writer_);
+            list.Append(profile);
+            list.Save(ListPath(), writer_);
+        } catch (const FileWriteError&) {
+            UserFiles::DeleteUserFiles(usersDir_, profile.Id);
+            throw;
+        }
         return false;
     });
     return profile;

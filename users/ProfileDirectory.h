@@ -30,10 +30,11 @@ public:
     void LoadUserList();
     const UserList& List() const { return list_; }
 
-    // Appends a profile with the entered name, gender, avatar and password
-    // under a new number, with the settings "nie" and "tak", writes the list
-    // and creates the profile's files, after removing whatever an earlier
-    // profile of that number left. Returns the stored profile.
+    // Creates the files of a new profile (after removing whatever an earlier
+    // profile of that number left), then appends it with the entered name,
+    // gender, avatar and password and the settings "nie" and "tak" under the
+    // new number and writes the list. Returns the stored profile. On a
+    // failure neither the line nor the files stay.
     TUser CreateProfile(const TUser& entered);
     // Replaces the entry at `index` with the entered values; its number and
     // its two settings stay as they were.

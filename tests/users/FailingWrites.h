@@ -34,6 +34,28 @@ protected:
     }
 };
 
+// A disk that fills up at the n-th write call (1-based); later calls fail too.
+class FullFromWriter : public SafeFileWriter {
+public:
+    explicit FullFromWriter(int n)
+        : n_(n)
+    {
+    }
+
+protected:
+    ssize_t WriteSome(int fd, const char* data, size_t size) override
+    {
+        if (++calls_ < n_)
+            return ::write(fd, data, size);
+        errno = ENOSPC;
+        return -1;
+    }
+
+private:
+    int n_;
+    int calls_ = 0;
+};
+
 // A small tmpfs mounted over a temporary folder for the lifetime of the
 // object, so that a real file system runs out of space. Mounting needs the
 // right to mount; `Works()` tells whether it was had.

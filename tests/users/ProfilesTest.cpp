@@ -170,6 +170,20 @@ TEST_F(Profiles, AListThatCannotBeWrittenLeavesTheOldListAndTheFiles)
     EXPECT_EQ(UsersFolderEntries(), entries);
 }
 
+TEST_F(Profiles, ANewProfileWhoseListCannotBeWrittenLeavesNoFilesBehind)
+{
+    profiles.CreateProfile(Entered(QStringLiteral("Ania")));
+    const QStringList entries = UsersFolderEntries();
+    // Five results files and the config file go through; the list does not.
+    FullFromWriter full(7);
+    ProfileDirectory onFullDisk(full);
+    onFullDisk.SetUsersFolder(users);
+    onFullDisk.LoadUserList();
+    EXPECT_THROW(onFullDisk.CreateProfile(Entered(QStringLiteral("Bartek"))), FileWriteError);
+    EXPECT_EQ(UsersFolderEntries(), entries);
+    EXPECT_EQ(onFullDisk.List().Count(), 1);
+}
+
 TEST_F(Profiles, AnUnwritableUsersFolderLeavesTheOldList)
 {
     profiles.CreateProfile(Entered(QStringLiteral("Ania")));
