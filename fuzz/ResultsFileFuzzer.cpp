@@ -1,11 +1,14 @@
 // A learner's results file: reading, looking entries up, recording a result
-// with the parents' means, and writing it back.
+// with the parents' means, writing it back, and reading it again after
+// another computer wrote it.
 #include "FuzzInput.h"
 
 #include "users/ResultsStore.h"
 #include "users/SafeFileWriter.h"
 
 #include "course/TDrzewo.h"
+
+#include <QDateTime>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -27,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             store.LoadElementResult(*e);
         store.LoadElementResult(store.LastLesson());
         store.Record(*elements[1], 77);
+        // The same bytes again, as another computer would leave them: the
+        // next record reads the file again (by parts when in this layout).
+        const QString again = WriteFuzzInput(data, size, QStringLiteral("1_stat1.xml"));
+        QFile(again).setFileTime(QDateTime::fromSecsSinceEpoch(1000000000), QFileDevice::FileModificationTime);
+        store.Record(*elements[2], std::nullopt);
     } catch (const ResultsFileError&) {
     } catch (const FileWriteError&) {
     }

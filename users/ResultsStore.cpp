@@ -243,13 +243,101 @@ bool ResultsStore::RereadIfChanged()
         return false;
     // Another copy of the program (on another computer sharing the folder)
     // wrote the file: its results are kept, ours not yet written go on top.
-    document_ = ReadResultsDocument(path_);
-    root_ = document_.documentElement();
+    // A file in this writer's own layout is split into its entries, and only
+    // those looked up or changed are parsed: the re-read stays cheap for
+    // thousands of entries. Any other file is read whole.
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ResultsFileError(QStringLiteral("Cannot read \"%1\": %2").arg(path_, file.errorString()));
+    if (!SplitOwnLayout(file.readAll())) {
+        document_ = ReadResultsDocument(path_);
+        root_ = document_.documentElement();
+        IndexDocument();
+    }
     stamp_ = now;
-    IndexDocument();
     for (const PendingEntry& entry : pending_)
         Apply(entry);
     return true;
+}
+
+bool ResultsStore::SplitOwnLayout(const QByteArray& bytes)
+{
+    static const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cwiczenia>\n";
+    static const QByteArray tail = "</cwiczenia>\n";
+    static const QByteArray open = " <plik nazwa=\"";
+    static const QByteArray close = "\n </plik>\n";
+    if (!bytes.startsWith(head) || !bytes.endsWith(tail))
+        return false;
+    QHash<QString, FileEntry> files;
+    std::vector<RootChild> children;
+    const qsizetype end = bytes.size() - tail.size();
+    for (qsizetype at = head.size(); at < end;) {
+        if (bytes.mid(at, open.size()) != open)
+            return false;
+        const qsizetype quote = bytes.indexOf('"', at + open.size());
+        const qsizetype lineEnd = bytes.indexOf('\n', at);
+        if (quote < 0 || lineEnd < 0 || lineEnd > end)
+            return false;
+        const QByteArray name = bytes.mid(at + open.size(), quote - at - open.size());
+        // Names with entities or other attributes are left to the full reader.
+        if (name.contains('&') || name.contains('<'))
+            return false;
+        qsizetype next = 0;
+        const QByteArray rest = bytes.mid(quote, lineEnd - quote);
+        if (rest == "\"/>") {
+            next = lineEnd + 1;
+        } else if (rest == "\">") {
+            const qsizetype closing = bytes.indexOf(close, lineEnd);
+            if (closing < 0 || closing + close.size() > end)
+                return false;
+            next = closing + close.size();
+        } else {
+            return false;
+        }
+        children.push_back(RootChild{QDomNode(), bytes.mid(at, next - at), false});
+        const QString key = QString::fromUtf8(name);
+        if (!files.contains(key)) {
+            FileEntry entry;
+            entry.RootChild = children.size() - 1;
+            entry.Parsed = false;
+            files.insert(key, entry);
+        }
+        at = next;
+    }
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document.appendChild(document.createElement(kRoot));
+    document_ = document;
+    root_ = document_.documentElement();
+    files_ = std::move(files);
+    rootChildren_ = std::move(children);
+    return true;
+}
+
+ResultsStore::FileEntry& ResultsStore::Parsed(FileEntry& entry) const
+{
+    if (entry.Parsed)
+        return entry;
+    RootChild& child = rootChildren_[entry.RootChild];
+    QString message;
+    if (!entry.Own.setContent(child.Bytes, &message))
+        throw ResultsFileError(QStringLiteral("\"%1\": a damaged entry: %2").arg(path_, message));
+    entry.Plik = entry.Own.documentElement();
+    child.Node = entry.Plik;
+    IndexDane(entry);
+    entry.Parsed = true;
+    return entry;
+}
+
+void ResultsStore::IndexDane(FileEntry& entry)
+{
+    for (QDomElement dane = entry.Plik.firstChildElement(kDane); !dane.isNull(); dane = dane.nextSiblingElement(kDane)) {
+        bool ok = false;
+        const int id = dane.attribute(kId).trimmed().toInt(&ok);
+        if (ok && !entry.Dane.contains(id))
+            entry.Dane.insert(id, dane);
+    }
 }
 
 void ResultsStore::IndexDocument()
@@ -264,24 +352,22 @@ void ResultsStore::IndexDocument()
         const QString name = plik.attribute(kNazwa);
         if (files_.contains(name))
             continue;
-        FileEntry entry{plik, {}, rootChildren_.size() - 1};
-        for (QDomElement dane = plik.firstChildElement(kDane); !dane.isNull(); dane = dane.nextSiblingElement(kDane)) {
-            bool ok = false;
-            const int id = dane.attribute(kId).trimmed().toInt(&ok);
-            if (ok && !entry.Dane.contains(id))
-                entry.Dane.insert(id, dane);
-        }
+        FileEntry entry;
+        entry.Plik = plik;
+        entry.RootChild = rootChildren_.size() - 1;
+        IndexDane(entry);
         files_.insert(name, entry);
     }
 }
 
 const QDomElement* ResultsStore::FindDane(const QString& fileName, int id) const
 {
-    const auto file = files_.constFind(fileName);
-    if (file == files_.constEnd())
+    const auto file = files_.find(fileName);
+    if (file == files_.end())
         return nullptr;
-    const auto dane = file->Dane.constFind(id);
-    return dane == file->Dane.constEnd() ? nullptr : &*dane;
+    const FileEntry& entry = Parsed(*file);
+    const auto dane = entry.Dane.constFind(id);
+    return dane == entry.Dane.constEnd() ? nullptr : &*dane;
 }
 
 bool ResultsStore::Store(TElement& element)
@@ -304,12 +390,15 @@ bool ResultsStore::Apply(const PendingEntry& entry)
 {
     auto file = files_.find(entry.FileName);
     if (file != files_.end()) {
+        Parsed(*file);
         rootChildren_[file->RootChild].Dirty = true;
+        // An entry parsed on its own has a document of its own.
+        QDomDocument owner = file->Plik.ownerDocument();
         auto dane = file->Dane.find(entry.Id);
         if (dane != file->Dane.end()) {
-            SetChildText(document_, *dane, kData, entry.Date);
-            SetChildText(document_, *dane, kPostep, entry.Score);
-            SetChildText(document_, *dane, kCzas, entry.Time);
+            SetChildText(owner, *dane, kData, entry.Date);
+            SetChildText(owner, *dane, kPostep, entry.Score);
+            SetChildText(owner, *dane, kCzas, entry.Time);
             return true;
         }
     } else {
@@ -317,13 +406,17 @@ bool ResultsStore::Apply(const PendingEntry& entry)
         plik.setAttribute(kNazwa, entry.FileName);
         root_.appendChild(plik);
         rootChildren_.push_back(RootChild{plik, {}, true});
-        file = files_.insert(entry.FileName, FileEntry{plik, {}, rootChildren_.size() - 1});
+        FileEntry added;
+        added.Plik = plik;
+        added.RootChild = rootChildren_.size() - 1;
+        file = files_.insert(entry.FileName, added);
     }
-    QDomElement dane = document_.createElement(kDane);
+    QDomDocument owner = file->Plik.ownerDocument();
+    QDomElement dane = owner.createElement(kDane);
     dane.setAttribute(kId, entry.Id);
-    AppendChildText(document_, dane, kData, entry.Date);
-    AppendChildText(document_, dane, kPostep, entry.Score);
-    AppendChildText(document_, dane, kCzas, entry.Time);
+    AppendChildText(owner, dane, kData, entry.Date);
+    AppendChildText(owner, dane, kPostep, entry.Score);
+    AppendChildText(owner, dane, kCzas, entry.Time);
     file->Plik.appendChild(dane);
     file->Dane.insert(entry.Id, dane);
     return false;

@@ -113,6 +113,10 @@ private:
         QDomElement Plik;
         QHash<int, QDomElement> Dane; // first "dane" of each id
         std::size_t RootChild;        // its place in rootChildren_
+        // After a quick re-read the entry is only its bytes until it is
+        // looked up or changed; then it is parsed into a document of its own.
+        bool Parsed = true;
+        QDomDocument Own;
     };
     // A child of the root with its bytes as last written.
     struct RootChild {
@@ -125,6 +129,12 @@ private:
     bool Apply(const PendingEntry& entry);
     void AverageUp(TElement* element);
     bool RereadIfChanged();
+    // Splits a file this program wrote into its "plik" entries without
+    // parsing them; false when the bytes are not in the writer's own layout.
+    bool SplitOwnLayout(const QByteArray& bytes);
+    // Parses an entry known only by its bytes. Throws ResultsFileError.
+    FileEntry& Parsed(FileEntry& entry) const;
+    static void IndexDane(FileEntry& entry);
     // Makes `change` in memory, then under the file's lock makes it again on
     // a re-read file when another copy changed the file, and writes it.
     void Locked(const std::function<void()>& change);
@@ -138,7 +148,7 @@ private:
     QString path_;
     QDomDocument document_;
     QDomElement root_;
-    QHash<QString, FileEntry> files_; // first "plik" of each name
+    mutable QHash<QString, FileEntry> files_; // first "plik" of each name
     mutable std::vector<RootChild> rootChildren_;
     std::optional<FileStamp> stamp_;
     std::vector<PendingEntry> pending_;

@@ -107,6 +107,27 @@ TEST_F(SharedFolder, TheSameLearnerOnTwoComputersKeepsBothComputersResults)
     EXPECT_EQ(b.First->Score, 86);
 }
 
+TEST_F(SharedFolder, AFileRewrittenInAnotherLayoutIsReadWholeAndKeepsItsEntries)
+{
+    Computer a(results);
+    a.Results.Record(*a.First, 70);
+    // Another writer: its own indentation, a comment, a name with an entity.
+    const QByteArray other = "<?xml version=\"1.0\"?>\n<!-- kopia -->\n<cwiczenia>\n"
+                             "    <plik nazwa=\"l01_b.xml\"><dane id=\"31\"><data>02-02-2026</data>"
+                             "<postep>40</postep><czas>00:00:00</czas></dane></plik>\n"
+                             "    <plik nazwa=\"Paczki\\a&amp;b.xml\"><dane id=\"4\"><postep>55</postep></dane></plik>\n"
+                             "</cwiczenia>\n";
+    DefaultFileWriter().WriteWhole(results, other);
+    a.Results.Record(*a.First, 90);
+    const std::map<QString, int> stored = StoredScores(results);
+    EXPECT_EQ(stored.at(QStringLiteral("l01_a.xml")), 90);
+    EXPECT_EQ(stored.at(QStringLiteral("l01_b.xml")), 40);
+    EXPECT_EQ(stored.at(QStringLiteral("Paczki\\a&b.xml")), 55);
+    EXPECT_EQ(stored.at(QStringLiteral("lekcja01.xml")), 65);
+    Computer fresh(results);
+    EXPECT_EQ(fresh.Second->Score, 40);
+}
+
 TEST_F(SharedFolder, TwoComputersCreatingProfilesGetTwoNumbers)
 {
     ProfileDirectory a;
