@@ -5,11 +5,13 @@
 #include "VersionText.h"
 
 #include "app/Skin.h"
+#include "app/TfrmMsgBox.h"
 
 #include "course/AppState.h"
 
 #include "users/LanguageChoice.h"
 #include "users/ProfileDirectory.h"
+#include "users/SafeFileWriter.h"
 
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
@@ -105,7 +107,11 @@ void TfrmUstawienia::Confirm()
     }
     user_.DictionaryOnRightClick = chDictionary_->Checked();
     user_.CaseSensitive = chUpperLowerCase_->Checked();
-    SaveUser(user_);
+    try {
+        SaveUser(user_);
+    } catch (const FileWriteError& error) {
+        ShowErrorBox(WriteFailureMessage(error, QStringLiteral("ustawień")), QStringLiteral("Błąd"));
+    }
 }
 
 void TfrmUstawienia::keyPressEvent(QKeyEvent* event)

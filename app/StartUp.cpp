@@ -43,6 +43,7 @@
 #include "controls/TEdListBox.h"
 
 #include "users/RecordExerciseResult.h"
+#include "users/SafeFileWriter.h"
 #include "users/TfrmInputPass.h"
 #include "users/TfrmLogowanie.h"
 #include "users/TfrmNewUser.h"
@@ -130,6 +131,14 @@ void CreateContentsWindow(Windows& windows)
     windows.Main = std::make_unique<TfrmMain>();
     // Read from the program folder, so that starting from another folder works too.
     app.InstalledLanguages = ReadInstalledLanguages(app.ContentPath(QStringLiteral("/Config"), QStringLiteral("Config.txt")));
+    if (!StartupChecks::InstalledLanguagesUsable(app.InstalledLanguages)) {
+        QMessageBox::critical(nullptr, QStringLiteral("Błąd"),
+                              QStringLiteral("Plik konfiguracji Config\\Config.txt jest uszkodzony: nie podaje "
+                                             "zainstalowanych języków kursu. Aplikacja zostanie zakończona!"));
+        std::exit(StartupChecks::ExitFatal);
+    }
+    // Temporary files of writes that a kill or a power cut broke off.
+    SafeFileWriter::RemoveLeftovers(app.ContentPath(QStringLiteral("/Users"), QString()));
 }
 
 void LoadHintTable()

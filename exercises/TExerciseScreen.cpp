@@ -156,6 +156,9 @@ bool TExerciseScreen::CheckFileExists(const QString& path, int missingFileCode)
     if (QFileInfo::exists(path))
         return true;
     ShowErrorBox(QStringLiteral("Brak pliku ćwiczenia! (%1)").arg(missingFileCode), QStringLiteral("Błąd"));
+    // No screen opens: back to the contents window rather than the bare backdrop.
+    App().ScreenState = Screens::ContentsFromExercise;
+    ShowCurrentScreen();
     return false;
 }
 
@@ -171,9 +174,11 @@ void TExerciseScreen::ResetCheckButton()
 
 void TExerciseScreen::LoadFromFile()
 {
+    loaded_ = false;
     try {
         const ExerciseDocument document = ExerciseDocument::Open(path_);
         LoadExercise(document);
+        loaded_ = true;
     } catch (const std::exception&) {
         if (!traits_.ReportsLoadFailure)
             return;
@@ -218,6 +223,10 @@ int TExerciseScreen::LastScore() const
 
 void TExerciseScreen::btnSprClick()
 {
+    // A document that did not load has nothing to check: scoring it would
+    // store 0 over the learner's real result.
+    if (!loaded_)
+        return;
     checkRoleChanged_.start();
     if (btnSpr_->Tag() == 1) {
         ResetExercise();

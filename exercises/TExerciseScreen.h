@@ -41,15 +41,19 @@ public:
     ~TExerciseScreen() override;
 
     // Whether the document exists; when it does not, tells the learner
-    // "Brak pliku ćwiczenia! (code)" and returns false.
+    // "Brak pliku ćwiczenia! (code)", shows the contents window again and
+    // returns false.
     static bool CheckFileExists(const QString& path, int missingFileCode);
 
     // Resets, loads the document, attaches the navigation bar, starts and shows.
     void OpenExerciseScreen(const QString& path, int mode);
     // "Jeszcze raz": release, reset, reload from the file, start.
     void ResetExercise();
-    // The check cycle of "btnSpr"; a screen with its own cycle replaces it.
+    // The check cycle of "btnSpr"; does nothing while the document is not
+    // loaded. A screen with its own cycle replaces it and keeps that rule.
     virtual void btnSprClick();
+    // Whether the last load of the document succeeded.
+    bool Loaded() const { return loaded_; }
     int Mode() const { return mode_; }
     const QString& Path() const { return path_; }
     int LastScore() const;
@@ -127,6 +131,7 @@ private:
     Traits traits_;
     QString path_;
     int mode_ = 0;
+    bool loaded_ = false;
     QString mediaItem_;
     int workingAreaLeft_ = 40;
     // When the check button last changed between "Sprawdź" and "Jeszcze raz".

@@ -25,6 +25,8 @@ packages=(
   # a light window manager for the process tests of window-manager behaviour
   openbox
   cups cups-bsd printer-driver-cups-pdf
+  # fuzzing: libFuzzer and the sanitizers with clang (scripts/run-fuzzers.sh)
+  clang lld libclang-rt-14-dev
 )
 
 missing=()

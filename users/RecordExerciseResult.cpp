@@ -1,6 +1,7 @@
 #include "RecordExerciseResult.h"
 
 #include "ResultsStore.h"
+#include "SafeFileWriter.h"
 #include "UserFiles.h"
 
 #include "app/TfrmMsgBox.h"
@@ -85,6 +86,9 @@ void RecordExerciseResult(QWidget* screen)
         Results().Record(*current, score);
     } catch (const ResultsFileError&) {
         StopOnResultsError();
+    } catch (const FileWriteError& error) {
+        // The result stays in memory and goes out with the next write.
+        ShowErrorBox(WriteFailureMessage(error, QStringLiteral("wyników ćwiczeń")), QStringLiteral("Błąd"));
     }
 }
 

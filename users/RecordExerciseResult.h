@@ -11,7 +11,8 @@ class QWidget;
 // the "LastLesson" entry always; for a scored type whose result panel
 // "Panel_Wynik" is showing, also its score and the means above it. The
 // element is the navigation's current one. A results file that cannot be
-// written stops the program with the results error message.
+// written is said so in a message; the result stays in memory for the next
+// write.
 void RecordExerciseResult(QWidget* screen);
 
 namespace ResultRecording {

@@ -16,8 +16,10 @@
 class LoadFeedback;
 class SafeFileWriter;
 
-// A results file that cannot be read (malformed, not a results document) or
-// written. The file on disk is left as it was.
+// A results file that cannot be read (malformed, not a results document).
+// The file on disk is left as it was. A file that cannot be written throws
+// FileWriteError instead; the change then stays in memory and goes out with
+// the next write.
 class ResultsFileError : public std::runtime_error {
 public:
     explicit ResultsFileError(const QString& message)
@@ -46,6 +48,12 @@ public:
 
     // Reads the file. A missing file is an empty document, written at the
     // first save. Throws ResultsFileError for a damaged file.
+    //
+    // Every write below locks the file (FileLock), reads it again when
+    // another copy of the program changed it since, applies only this run's
+    // own entries and writes it whole. A write that fails (FileWriteError: a
+    // full disk, a lock held too long) leaves the file as it was and keeps
+    // the entries in memory; the next write takes them along.
     void Open(const QString& path);
     bool IsOpen() const { return !path_.isEmpty(); }
     const QString& Path() const { return path_; }
@@ -63,7 +71,8 @@ public:
 
     // What leaving or checking a screen records: the "LastLesson" entry
     // always; for a scored type with a visible result panel also its score
-    // and the means above it. All of it goes to disk in one write.
+    // (held to 0..100) and the means above it. All of it goes to disk in one
+    // write.
     void Record(TElement& current, std::optional<int> panelScore);
 
     // The pseudo element of the "LastLesson" entry (type -1, no parent).
@@ -77,15 +86,60 @@ public:
     // The date that results are stamped with (today, unless a test says otherwise).
     void SetClock(std::function<QDate()> today) { today_ = std::move(today); }
 
+    // The bytes a write puts on disk (UTF-8, one space of indentation a level).
+    QByteArray DocumentBytes() const;
+
 private:
+    // One entry written by this run: applied again on top of a re-read file.
+    struct PendingEntry {
+        QString FileName;
+        int Id;
+        QString Date;
+        QString Score;
+        QString Time;
+    };
+    // What tells whether the file changed since this run last read or wrote it.
+    struct FileStamp {
+        quint64 Device;
+        quint64 Inode;
+        qint64 Size;
+        qint64 ModifiedNs;
+        qint64 ChangedNs;
+        bool operator==(const FileStamp& other) const;
+    };
+    static std::optional<FileStamp> StampOf(const QString& path);
+
     struct FileEntry {
         QDomElement Plik;
         QHash<int, QDomElement> Dane; // first "dane" of each id
+        std::size_t RootChild;        // its place in rootChildren_
+        // After a quick re-read the entry is only its bytes until it is
+        // looked up or changed; then it is parsed into a document of its own.
+        bool Parsed = true;
+        QDomDocument Own;
+    };
+    // A child of the root with its bytes as last written.
+    struct RootChild {
+        QDomNode Node;
+        QByteArray Bytes;
+        bool Dirty;
     };
 
     bool Store(TElement& element);
+    bool Apply(const PendingEntry& entry);
     void AverageUp(TElement* element);
+    bool RereadIfChanged();
+    // Splits a file this program wrote into its "plik" entries without
+    // parsing them; false when the bytes are not in the writer's own layout.
+    bool SplitOwnLayout(const QByteArray& bytes);
+    // Parses an entry known only by its bytes. Throws ResultsFileError.
+    FileEntry& Parsed(FileEntry& entry) const;
+    static void IndexDane(FileEntry& entry);
+    // Makes `change` in memory, then under the file's lock makes it again on
+    // a re-read file when another copy changed the file, and writes it.
+    void Locked(const std::function<void()>& change);
     void WriteOut();
+    void AppendRoot(QByteArray& out) const;
     void IndexDocument();
     const QDomElement* FindDane(const QString& fileName, int id) const;
 
@@ -94,7 +148,11 @@ private:
     QString path_;
     QDomDocument document_;
     QDomElement root_;
-    QHash<QString, FileEntry> files_; // first "plik" of each name
+    mutable QHash<QString, FileEntry> files_; // first "plik" of each name
+    mutable std::vector<RootChild> rootChildren_;
+    std::optional<FileStamp> stamp_;
+    std::vector<PendingEntry> pending_;
+    qint64 lastSizeBytes_ = 0;
     TElement lastLesson_;
 };
 

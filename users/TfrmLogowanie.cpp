@@ -6,6 +6,7 @@
 #include "ProfileListLayout.h"
 #include "ProfileRowPainter.h"
 #include "ResultsStore.h"
+#include "SafeFileWriter.h"
 #include "TfrmInputPass.h"
 #include "TfrmNewUser.h"
 
@@ -423,6 +424,17 @@ bool TfrmLogowanie::PasswordCheck(const TUser& user)
     return true;
 }
 
+bool TfrmLogowanie::WriteOrSay(const QString& what, const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const FileWriteError& error) {
+        ShowErrorBox(WriteFailureMessage(error, what), QStringLiteral("Błąd"));
+        return false;
+    }
+}
+
 void TfrmLogowanie::SignIn(int index)
 {
     if (index < 0 || index >= Profiles().List().Count())
@@ -446,8 +458,8 @@ void TfrmLogowanie::EditProfile(int index)
         return;
     if (!profileDialog_.RunProfileDialog(record, true, Profiles().List()))
         return;
-    Profiles().ModifyProfile(index, record);
-    RefreshList();
+    if (WriteOrSay(QStringLiteral("zmian w profilu"), [&] { Profiles().ModifyProfile(index, record); }))
+        RefreshList();
 }
 
 void TfrmLogowanie::DeleteProfile(int index)
@@ -460,8 +472,8 @@ void TfrmLogowanie::DeleteProfile(int index)
     if (!ShowMsgBox(HintOr(76, QStringLiteral("Czy na pewno usunąć ten profil?")),
                     HintOr(33, QStringLiteral("Usuwanie profilu")), TfrmMsgBox::Question))
         return;
-    Profiles().DeleteProfile(index);
-    RefreshList();
+    if (WriteOrSay(QStringLiteral("listy profili"), [&] { Profiles().DeleteProfile(index); }))
+        RefreshList();
 }
 
 void TfrmLogowanie::btnStworzProfilClick()
@@ -471,7 +483,9 @@ void TfrmLogowanie::btnStworzProfilClick()
     entered.Avatar = 0;
     if (!profileDialog_.RunProfileDialog(entered, false, Profiles().List()))
         return;
-    const TUser profile = Profiles().CreateProfile(entered);
+    TUser profile;
+    if (!WriteOrSay(QStringLiteral("nowego profilu"), [&] { profile = Profiles().CreateProfile(entered); }))
+        return;
     RefreshList();
     SignIn(Profiles().List().IndexOfId(profile.Id));
     emit profileCreated(profile);
@@ -587,7 +601,5 @@ void TfrmLogowanie::closeEvent(QCloseEvent* event)
 {
     if (RouteWindowSystemClose(event))
         return;
-    if (!Profiles().UsersFolder().isEmpty())
-        Profiles().SaveUserList();
     QWidget::closeEvent(event);
 }

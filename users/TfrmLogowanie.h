@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class ProfileRowPainter;
@@ -79,6 +80,9 @@ private:
     void RefreshList();
     void UpdateScrollBar();
     bool PasswordCheck(const TUser& user);
+    // Runs a write of the user list or a profile's files; a failure is told
+    // to the learner, naming `what` could not be written, and gives false.
+    bool WriteOrSay(const QString& what, const std::function<void()>& write);
     void HoverAt(QPoint viewportPos);
     [[noreturn]] void WywolajWyjatek();
 

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <stdexcept>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace UserFiles {
 
@@ -18,8 +20,8 @@ QString InUsers(const QString& usersDir, const QString& name)
 
 void MakeFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        throw std::runtime_error(QStringLiteral("Cannot create the folder \"%1\"").arg(path).toStdString());
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST)
+        throw FileWriteError(QStringLiteral("Cannot create the folder \"%1\"").arg(path), errno);
 }
 
 } // namespace

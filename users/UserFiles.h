@@ -29,8 +29,8 @@ QByteArray FreshResultsFile();
 QByteArray FreshConfigFile();
 
 // Writes the five empty results files and the config file, then makes the
-// two recording folders. Throws FileWriteError (or std::runtime_error for a
-// folder) when something cannot be written.
+// two recording folders. Throws FileWriteError when something cannot be
+// written.
 void CreateUserFiles(const QString& usersDir, std::uint32_t id, SafeFileWriter& writer);
 // Removes the profile's files and folders (recordings included), leaving
 // every other profile's alone.

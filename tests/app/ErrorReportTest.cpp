@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "app/StackTrace.h"
 #include "app/StartUp.h"
+#include "app/StartupChecks.h"
 
 #include "course/TextCodec.h"
 
@@ -62,6 +63,18 @@ TEST(InstalledLanguages, AreTheTextBetweenTheFirstTwoEqualsSigns)
         EXPECT_EQ(ReadInstalledLanguages(folder.Path() + QStringLiteral("/Config.txt")), QString::fromUtf8(expected));
     }
     EXPECT_THROW(ReadInstalledLanguages(folder.Path() + QStringLiteral("/missing.txt")), ContentError);
+}
+
+TEST(InstalledLanguages, AreUsableOnlyAsOneToFiveFlagsWithOneLanguageInstalled)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"01000", true}, {"11111", true}, {"1", true},   {"", false},      {"00000", false},
+        {"0100x", false}, {"110000", false}, {"\xc3\xa9", false}, {" 1000", false},
+    };
+    for (const auto& [flags, usable] : cases) {
+        SCOPED_TRACE(flags);
+        EXPECT_EQ(StartupChecks::InstalledLanguagesUsable(QString::fromUtf8(flags)), usable);
+    }
 }
 
 } // namespace

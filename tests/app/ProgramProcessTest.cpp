@@ -151,6 +151,66 @@ TEST(Program, NoSoundInputStopsWithTheDriverWarning)
     EXPECT_EQ(FinishAfterMessage(process, display, QStringLiteral("Ostrzeżenie")), 0);
 }
 
+// A Config.txt that names no installed language would leave the login
+// without a language button: the program refuses it at once.
+class DamagedConfig : public ::testing::TestWithParam<std::pair<const char*, QByteArray>> {};
+
+TEST_P(DamagedConfig, StopsWithItsMessageBeforeTheLogin)
+{
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    ProgramCopy program;
+    QFile config(program.Path() + QStringLiteral("/Config/Config.txt"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(GetParam().second);
+    config.close();
+    QProcess process;
+    program.Start(process, display);
+    EXPECT_EQ(FinishAfterMessage(process, display, QStringLiteral("Błąd")), 0);
+    EXPECT_FALSE(QFile::exists(program.Path() + QStringLiteral("/Config/error.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, DamagedConfig,
+                         ::testing::Values(std::pair{"RandomBytes", QByteArray("\x8f\x01\xfe=\x93\x00\x17", 7)},
+                                           std::pair{"Empty", QByteArray()},
+                                           std::pair{"NoEqualsSign", QByteArray("Jezyki 01000\r\n")},
+                                           std::pair{"NoLanguage", QByteArray("00000\r\n")},
+                                           std::pair{"NoneInstalled", QByteArray("Jezyki=00000\r\n")}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST(Program, LeftoverTemporaryFilesOfKilledWritesAreRemovedAtStart)
+{
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    ProgramCopy program;
+    const QString users = program.Path() + QStringLiteral("/Users");
+    QDir().mkpath(users);
+    const QStringList leftovers{QStringLiteral("1_stat1.xml.aB3xYz"), QStringLiteral("usr.txt.Q1w2E3")};
+    const QStringList kept{QStringLiteral("usr.txt"), QStringLiteral("1_stat1.xml"), QStringLiteral("notes.txt.old")};
+    for (const QString& name : leftovers + kept) {
+        QFile file(users + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    // A younger one may be another computer's write in progress.
+    QFile young(users + QStringLiteral("/2_stat1.xml.Zz9Yy8"));
+    ASSERT_TRUE(young.open(QIODevice::WriteOnly));
+    young.close();
+
+    QProcess process;
+    program.Start(process, display);
+    EXPECT_FALSE(display.WaitForWindow(QStringLiteral("^Kurs językowy$")).isEmpty());
+    process.kill();
+    process.waitForFinished();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(users + u'/' + name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(users + u'/' + name)) << name.toStdString();
+    EXPECT_TRUE(young.exists());
+}
+
 TEST(Program, UnhandledErrorWritesTheReportWithSymbolisedFrames)
 {
     VirtualDisplay display(1024, 768);

@@ -109,6 +109,18 @@ TEST_F(GapLayout, MarkupBreaksLinesMovesAndStylesTheText)
     EXPECT_FALSE(Item(r, QStringLiteral("Dad")).Italic);
 }
 
+TEST_F(GapLayout, AMoveValueOutsideTheAreaIsHeldToIt)
+{
+    // Values near 2^31 overflowed the line arithmetic; the move goes at most to the area's edge.
+    for (const char* tag : {"<AK=2147483647>", "<AK=-2147483648>", "<AK=99999999999>"}) {
+        SCOPED_TRACE(tag);
+        const GapLayoutResult r = Lay(QStringLiteral("Hello %1 world").arg(QLatin1String(tag)));
+        const GapDrawItem& world = Item(r, QStringLiteral("world"));
+        EXPECT_GE(world.Rect.x(), 0);
+        EXPECT_LE(world.Rect.right(), params.AreaWidth);
+    }
+}
+
 TEST_F(GapLayout, PicturesIndentTheTextBesideThemAndTheExercisePicturesFrameIt)
 {
     const QImage left(100, 60, QImage::Format_ARGB32);

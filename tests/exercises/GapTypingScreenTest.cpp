@@ -291,12 +291,13 @@ TEST_F(GapTyping, ChosenAnswersComeFromTheGapsListAndNeverShowMedia)
     EXPECT_EQ(screen->PanelWynik()->Wynik(), 50) << "only the first alternative is right";
 }
 
-TEST_F(GapTyping, ATextWithoutGapsScoresNothing)
+TEST_F(GapTyping, ATextWithoutGapsIsRefusedAtLoadAndNeverScored)
 {
     ASSERT_NE(Open(4, QStringLiteral("Nothing to fill in here.")), nullptr);
+    EXPECT_EQ(modal.Messages, QStringList{QStringLiteral("Błąd podczas wczytywania pliku ćwiczenia! (l01_wpisywanie.xml)")});
     EXPECT_FALSE(screen->Edit()->isVisible());
     Click(screen->btnSpr());
-    EXPECT_EQ(screen->PanelWynik()->Wynik(), 0);
+    EXPECT_FALSE(screen->PanelWynik()->isVisible()) << "a 0 % would replace the learner's stored score";
 }
 
 TEST_F(GapTyping, TranslationOpensInTheTranslationWindowFromAWindows1250Page)

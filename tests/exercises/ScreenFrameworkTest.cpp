@@ -4,6 +4,7 @@
 #include "exercises/ExerciseDocument.h"
 #include "exercises/MediaButtonSetup.h"
 
+#include "app/Screens.h"
 #include "app/TfrmMsgBox.h"
 
 #include "course/AppState.h"
@@ -106,7 +107,7 @@ TEST_F(ScreenFramework, CheckCycleScoresRoundingHalvesToEvenAndAgainRereadsTheFi
     screen->close();
 }
 
-TEST_F(ScreenFramework, MissingAndDamagedFilesAreReported)
+TEST_F(ScreenFramework, MissingAndDamagedFilesAreReportedAndNeverScored)
 {
     TfrmMsgBox box;
     SetMsgBoxWindow(&box);
@@ -119,11 +120,24 @@ TEST_F(ScreenFramework, MissingAndDamagedFilesAreReported)
         }
     });
     answer.start(10);
+    int contentsShown = 0;
+    Screens::Register(Screens::ContentsFromExercise, [&] { ++contentsShown; });
+    App().ScreenState = Screens::CurrentElement;
     EXPECT_FALSE(TExerciseScreen::CheckFileExists(Path(), 4));
+    // The learner is back in the contents window, not on the bare backdrop.
+    EXPECT_EQ(App().ScreenState, Screens::ContentsFromExercise);
+    EXPECT_EQ(contentsShown, 1);
+    Screens::Register(Screens::ContentsFromExercise, {});
+
     folder.Write(QStringLiteral("Dane1/cw.xml"), "<cwiczenie><config><typ_cw>4</typ_cw></config><body><dobrze>x</dobrze></body></cwiczenie>");
     auto* screen = new CountingScreen;
     screen->OpenExerciseScreen(Path(), 0);
     EXPECT_TRUE(screen->isVisible()) << "the screen stays open with what was read";
+    EXPECT_FALSE(screen->Loaded());
+    // Checking a document that did not load shows and records no score.
+    screen->btnSprClick();
+    EXPECT_FALSE(screen->PanelWynik()->isVisible());
+    EXPECT_EQ(screen->btnSpr()->Tag(), 0);
     screen->close();
     answer.stop();
     SetMsgBoxWindow(nullptr);

@@ -30,7 +30,7 @@ QStringList ExpectedFiles(std::uint32_t id)
     for (int n = 1; n <= 5; ++n)
         names << QStringLiteral("%1_stat%2.xml").arg(id).arg(n);
     names << QStringLiteral("%1_config.xml").arg(id) << QStringLiteral("%1_Media_Arch").arg(id)
-          << QStringLiteral("%1_Media_Temp").arg(id) << QStringLiteral("usr.txt");
+          << QStringLiteral("%1_Media_Temp").arg(id) << QStringLiteral("usr.txt") << QStringLiteral("usr.txt.lock");
     names.sort();
     return names;
 }
@@ -170,6 +170,20 @@ TEST_F(Profiles, AListThatCannotBeWrittenLeavesTheOldListAndTheFiles)
     EXPECT_EQ(UsersFolderEntries(), entries);
 }
 
+TEST_F(Profiles, ANewProfileWhoseListCannotBeWrittenLeavesNoFilesBehind)
+{
+    profiles.CreateProfile(Entered(QStringLiteral("Ania")));
+    const QStringList entries = UsersFolderEntries();
+    // Five results files and the config file go through; the list does not.
+    FullFromWriter full(7);
+    ProfileDirectory onFullDisk(full);
+    onFullDisk.SetUsersFolder(users);
+    onFullDisk.LoadUserList();
+    EXPECT_THROW(onFullDisk.CreateProfile(Entered(QStringLiteral("Bartek"))), FileWriteError);
+    EXPECT_EQ(UsersFolderEntries(), entries);
+    EXPECT_EQ(onFullDisk.List().Count(), 1);
+}
+
 TEST_F(Profiles, AnUnwritableUsersFolderLeavesTheOldList)
 {
     profiles.CreateProfile(Entered(QStringLiteral("Ania")));
@@ -189,6 +203,104 @@ TEST_F(Profiles, AMissingListIsEmpty)
     profiles.LoadUserList();
     EXPECT_TRUE(profiles.List().IsEmpty());
     EXPECT_EQ(profiles.List().NextId(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Scrambled(const QString& line)
+{
+    return ScrambleLine(EncodeWindows1250(line));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+TEST_F(Profiles, ATornLineCostsOnlyItselfAndUnchangedLinesKeepTheirBytes)
+{
+    const QByteArray ania = Scrambled(QStringLiteral("1=Ania=K=1=ąęś=10=nie=tak"));
+    const QByteArray torn = Scrambled(QStringLiteral("7=Ewa"));
+    const QByteArray zofia = Scrambled(QStringLiteral("8=Zofia=K=1=ąęś=11=nie=tak"));
+    // An older writer's form of a line: six fields only.
+    const QByteArray olek = Scrambled(QStringLiteral("9=Olek=M=0==20"));
+    const QByteArray marek = Scrambled(QStringLiteral("10=Marek=M=0==21=tak=tak"));
+    WriteBytes(profiles.ListPath(), ania + "\r\n" + torn + "\r\n" + zofia + "\r\n" + olek + "\r\n" + marek + "\r\n");
+
+    profiles.LoadUserList();
+    EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{1, 8, 9, 10}));
+    EXPECT_EQ(profiles.List().DamagedCount(), 1);
+    EXPECT_EQ(profiles.List().At(1).Password, QStringLiteral("ąęś"));
+
+    profiles.ModifyProfile(3, Entered(QStringLiteral("Mariusz"), QStringLiteral("M"), 22));
+    profiles.SaveUser(profiles.List().At(2)); // unchanged: keeps its six fields
+    EXPECT_EQ(ReadAll(profiles.ListPath()), ania + "\r\n" + torn + "\r\n" + zofia + "\r\n" + olek + "\r\n"
+                                                + Scrambled(QStringLiteral("10=Mariusz=M=0==21=tak=tak")) + "\r\n");
+}
+
+TEST_F(Profiles, ARepeatedNumberGetsAFreeOneAndDeletingItSparesTheOtherProfilesFiles)
+{
+    WriteBytes(profiles.ListPath(), Scrambled(QStringLiteral("1=Ania=K=0==10=nie=tak")) + "\r\n"
+                                        + Scrambled(QStringLiteral("4=Bea=K=0==10=nie=tak")) + "\r\n"
+                                        + Scrambled(QStringLiteral("4=Cela=K=0==10=nie=tak")) + "\r\n");
+    UserFiles::CreateUserFiles(users, 4, DefaultFileWriter());
+    const QString beasResults = UserFiles::ResultsFilePath(users, 4, 1);
+    WriteBytes(beasResults, "<cwiczenia><plik nazwa=\"a.xml\"/></cwiczenia>");
+
+    profiles.LoadUserList();
+    EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{1, 4, 5}));
+    EXPECT_EQ(profiles.List().At(2).Name, QStringLiteral("Cela"));
+    // The repair is on disk for every reader of the list.
+    ProfileDirectory reread;
+    reread.SetUsersFolder(users);
+    reread.LoadUserList();
+    EXPECT_EQ(reread.List().RepairedIds(), 0);
+    EXPECT_EQ(reread.List().At(2).Id, 5u);
+
+    profiles.DeleteProfile(2);
+    EXPECT_EQ(ReadAll(beasResults), QByteArray("<cwiczenia><plik nazwa=\"a.xml\"/></cwiczenia>"));
+    EXPECT_EQ(profiles.CreateProfile(Entered(QStringLiteral("Dora"))).Id, 5u);
+    EXPECT_EQ(ReadAll(beasResults), QByteArray("<cwiczenia><plik nazwa=\"a.xml\"/></cwiczenia>"));
+}
+
+TEST_F(Profiles, ANewProfileStartsWithNoFilesOfAnEarlierLearnerOfItsNumber)
+{
+    profiles.CreateProfile(Entered(QStringLiteral("Ania")));
+    profiles.CreateProfile(Entered(QStringLiteral("Bartek")));
+    // Bartek's deletion was killed after the list was written.
+    WriteBytes(UserFiles::MediaArchPath(users, 2) + QStringLiteral("/nagranie.wav"), "RIFF");
+    WriteBytes(UserFiles::PhraseStatisticsPath(users, 2), "<statystyka/>");
+    WriteBytes(UserFiles::ResultsFilePath(users, 2, 1), "<cwiczenia><plik nazwa=\"b.xml\"/></cwiczenia>");
+    UserList withoutBartek;
+    withoutBartek.Load(profiles.ListPath());
+    withoutBartek.Remove(1);
+    withoutBartek.Save(profiles.ListPath(), DefaultFileWriter());
+
+    profiles.LoadUserList();
+    EXPECT_EQ(profiles.CreateProfile(Entered(QStringLiteral("Celina"))).Id, 2u);
+    EXPECT_EQ(UsersFolderEntries(), [] {
+        QStringList both = ExpectedFiles(1) + ExpectedFiles(2);
+        both.removeDuplicates();
+        both.sort();
+        return both;
+    }());
+    EXPECT_TRUE(QDir(UserFiles::MediaArchPath(users, 2)).isEmpty());
+    EXPECT_EQ(ReadAll(UserFiles::ResultsFilePath(users, 2, 1)), UserFiles::FreshResultsFile());
+}
+
+TEST(UserLine, NumbersOutOfRangeReadAsDefaultsAndTornLinesAreNoProfiles)
+{
+    EXPECT_EQ(ParseUserLine(QStringLiteral("3=Ania=K=0==2147483647=nie=tak")).Avatar, 11);
+    EXPECT_EQ(ParseUserLine(QStringLiteral("3=Ania=K=0==-5=nie=tak")).Avatar, 11);
+    EXPECT_EQ(ParseUserLine(QStringLiteral("3=Ania=K=7==10=nie=tak")).HasPassword, 0);
+    EXPECT_TRUE(IsProfileLine(QStringLiteral("3=Ania=K=0==10")));
+    EXPECT_FALSE(IsProfileLine(QStringLiteral("7=Ewa")));
+    EXPECT_FALSE(IsProfileLine(QStringLiteral("x=Ewa=K=0==10=nie=tak")));
+    EXPECT_FALSE(IsProfileLine(QStringLiteral("0=Ewa=K=0==10=nie=tak")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "WindowTestSupport.h"
 
 #include "users/RecordExerciseResult.h"
@@ -102,6 +103,30 @@ TEST_F(Recording, AScoreAbove100NeverReachesTheFile)
     EXPECT_EQ(typing->Score, 70);
     EXPECT_TRUE(ResultsFile().contains("<postep>70</postep>"));
     EXPECT_FALSE(ResultsFile().contains("150"));
+}
+
+TEST_F(Recording, AFailedWriteSaysWhatFailedAndTheResultGoesWithTheNextWrite)
+{
+    current = typing;
+    panel->setWynik(86);
+    panel->show();
+    const QByteArray before = ResultsFile();
+    {
+        UnwritableFolder locked(folder.Path() + QStringLiteral("/Users"));
+        if (!locked.Works())
+            GTEST_SKIP() << "this file system lets the folder be written";
+        AnswerMessage();
+        RecordExerciseResult(&screen);
+    }
+    // Not the definitions-file message, and the program goes on.
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Nie zapisano wyników ćwiczeń"))) << Messages[0].toStdString();
+    EXPECT_EQ(Titles[0], QStringLiteral("Błąd"));
+    EXPECT_EQ(ResultsFile(), before);
+
+    current = reading;
+    RecordExerciseResult(&screen);
+    EXPECT_TRUE(ResultsFile().contains("<postep>86</postep>"));
 }
 
 TEST_F(Recording, APresentationTypeWritesOnlyTheVisitEvenWithAPanel)

@@ -312,10 +312,17 @@ TEST_F(ResultsStoreTest, ADamagedFileIsRefusedAndLeftAsItWas)
         EXPECT_THROW(fresh.Open(path), ResultsFileError);
         EXPECT_EQ(ReadAll(path), bytes);
     }
-    // A score that is not a number is a damaged entry.
-    WriteFile("<cwiczenia><plik nazwa=\"l01_pary.xml\"><dane id=\"2\"><postep>dużo</postep></dane></plik></cwiczenia>");
-    store.Open(path);
-    EXPECT_THROW(store.LoadElementResult(*pairs), ResultsFileError);
+    // A score that is not a number from -1 to 100 is a damaged entry (huge
+    // ones overflowed the parents' means).
+    for (const char* postep : {"dużo", "2147483647", "101", "-2"}) {
+        SCOPED_TRACE(postep);
+        WriteFile(QStringLiteral("<cwiczenia><plik nazwa=\"l01_pary.xml\"><dane id=\"2\"><postep>%1</postep></dane>"
+                                 "</plik></cwiczenia>")
+                      .arg(QString::fromUtf8(postep))
+                      .toUtf8());
+        store.Open(path);
+        EXPECT_THROW(store.LoadElementResult(*pairs), ResultsFileError);
+    }
 }
 
 TEST_F(ResultsStoreTest, ASaveBrokenHalfWayLeavesTheOldFile)
@@ -329,14 +336,14 @@ TEST_F(ResultsStoreTest, ASaveBrokenHalfWayLeavesTheOldFile)
     onFullDisk.Open(path);
     CountingFeedback feedback;
     onFullDisk.LoadAll(flat, feedback);
-    EXPECT_THROW(onFullDisk.Record(*typing, 20), ResultsFileError);
+    EXPECT_THROW(onFullDisk.Record(*typing, 20), FileWriteError);
     EXPECT_EQ(full.Failures, 1);
     EXPECT_EQ(ReadAll(path), before);
 
     UnwritableFolder locked(dir.path());
     if (!locked.Works())
         GTEST_SKIP() << "this file system lets the folder be written";
-    EXPECT_THROW(store.Record(*pairs, 30), ResultsFileError);
+    EXPECT_THROW(store.Record(*pairs, 30), FileWriteError);
     EXPECT_EQ(ReadAll(path), before);
 }
 

@@ -363,6 +363,8 @@ void TfrmLiterki::TileLeft(TKostka* tile)
 
 void TfrmLiterki::btnSprClick()
 {
+    if (!Loaded())
+        return; // a board that did not load is never judged
     CheckButtonRoleChanged();
     if (btnSpr()->Tag() == 1) {
         frame_->hide();

@@ -168,7 +168,9 @@ private:
         const qsizetype close = tag.lastIndexOf(u'>');
         if (eq >= 0 && close > eq) {
             bool ok = false;
-            const int n = tag.mid(eq + 1, close - eq - 1).trimmed().toInt(&ok);
+            // A position outside the area means nothing here; held to it, the
+            // value read from the document cannot overflow what follows.
+            const int n = std::clamp(tag.mid(eq + 1, close - eq - 1).trimmed().toInt(&ok), 0, std::max(0, p_.AreaWidth));
             if (ok)
                 d = std::abs(x_ - n);
         }

@@ -14,6 +14,7 @@
 #include "course/CourseModel.h"
 #include "course/FieldOf.h"
 #include "course/TElement.h"
+#include "course/XmlReading.h"
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/ResourceLibrary.h"
@@ -303,6 +304,9 @@ void TfrmWpisywanie::LoadExercise(const ExerciseDocument& document)
     text_ = GapText::Tokenise(read.Tresc, variant_, [](QStringList& alternatives) {
         std::shuffle(alternatives.begin(), alternatives.end(), *QRandomGenerator::global());
     });
+    // Without a gap there is nothing to score; a check would store 0.
+    if (text_.GapOrder().empty())
+        throw ContentError(QStringLiteral("\"%1\" has no gaps").arg(Path()));
     dropDownWidth_ = variant_ == GapText::Variant::Chosen ? GapDropDownWidth(text_.Tokens(), listFont_) : 93;
     listAlternatives_.clear();
 
