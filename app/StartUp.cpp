@@ -14,6 +14,8 @@
 #include "TfrmProgress.h"
 
 #include "aids/TfrmPomoc.h"
+#include "aids/flashcards/TFiszkiForm.h"
+#include "aids/flashcards/TfrmWyborFiszek.h"
 #include "aids/TfrmUstawienia.h"
 
 #include "course/AppState.h"
@@ -28,6 +30,7 @@
 #include "exercises/screens/czytanka/TfrmCiekawostka.h"
 #include "exercises/screens/literki/TfrmLiterki.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
+#include "exercises/screens/slowka/TfrmSlowka.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
 #include "pronunciation/media/TNagrywanie.h"
@@ -102,6 +105,8 @@ struct Windows {
     std::unique_ptr<TfrmProgress> Progress;
     std::unique_ptr<TfrmLogowanie> Login;
     std::unique_ptr<TfrmMessage> Message;
+    std::unique_ptr<TfrmWyborFiszek> WyborFiszek;
+    std::unique_ptr<TFiszkiForm> Fiszki;
     // The windows the login does not need come after it is on screen.
     bool RestCreated = false;
 };
@@ -165,6 +170,7 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterReadingTextScreens();
     RegisterCrosswordScreen();
     RegisterPresentationScreen();
+    RegisterVocabularyScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();
@@ -191,7 +197,7 @@ void ConnectWindows(Windows& windows)
     navigation->OpenHelp = [](const QString& page, QWidget* owner) { OpenHelp(page, owner); };
     SetLearnerSettingsSource([main] {
         const TUser& user = main->User();
-        return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick};
+        return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick, user.Id};
     });
     QObject::connect(main, &TfrmMain::elementOpened, navigation, &TfrmNawigacja::SetCurrentElement);
 }
@@ -207,6 +213,10 @@ void ConnectWindowsAfterLogin(Windows& windows)
         ShowCurrentScreen();
     });
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::settingsRequested, settings, &QDialog::exec);
+    TfrmWyborFiszek* choice = windows.WyborFiszek.get();
+    TFiszkiForm* flashcards = windows.Fiszki.get();
+    QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::flashcardsRequested, choice, &QDialog::exec);
+    QObject::connect(choice, &TfrmWyborFiszek::lessonChosen, flashcards, &TFiszkiForm::ShowLesson);
 }
 
 // What the login does not need: the printer query, the fonts of the exercise
@@ -228,6 +238,8 @@ void CreateAfterLogin(Windows& windows)
     windows.Progress->RegisterDisabledWindow(true, windows.Ustawienia.get());
     windows.Message = std::make_unique<TfrmMessage>();
     SkinWindow(windows.Message.get());
+    windows.WyborFiszek = std::make_unique<TfrmWyborFiszek>();
+    windows.Fiszki = std::make_unique<TFiszkiForm>(windows.Main->User());
     RegisterScreensAfterLogin(windows);
     ConnectWindowsAfterLogin(windows);
 }
