@@ -15,6 +15,7 @@
 
 #include "users/TUser.h"
 
+#include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
 #include "controls/TEDCheckBox.h"
@@ -185,6 +186,8 @@ void TFiszkiForm::CreateComponents()
     scroll_->setMax(600);
     scroll_->setSmallChange(25);
     scroll_->setLargeChange(100);
+    if (Resources().isLoaded())
+        scroll_->UseLibraryPictures(Resources());
     connect(scroll_, &TWOwnrScrllBar::changed, preview_, qOverload<>(&QWidget::update));
 
     pageCount_ = Caption(this, QString(), 64, 719);
@@ -241,6 +244,7 @@ void TFiszkiForm::ShowLesson(int lesson)
     belka_->setZalogowany(user_.Name);
     belka_->setPokazZalogowanie(true);
     belka_->setStylBelki(app.CourseLanguage);
+    belka_->setNowyStyl(true);
     background_ = QImage(app.ContentPath(QStringLiteral("/Gfx"), QStringLiteral("bg.png")));
     if (!background_.isNull())
         background_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

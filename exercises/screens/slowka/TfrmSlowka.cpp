@@ -15,6 +15,7 @@
 #include "course/TElement.h"
 #include "course/navigation/TfrmNawigacja.h"
 
+#include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
 #include "controls/TEdKlawiaturka.h"
@@ -43,7 +44,7 @@ using vocabulary::TSlowka;
 namespace {
 
 const QRect kArea(208, 206, 490, 451);
-const QRect kNotebook(190, 110, 540, 570);
+const QRect kNotebook(190, 110, 529, 570);
 constexpr int kHoldMs = 750;
 const QColor kRightGreen(0x0F, 0xAE, 0x20);
 const QColor kRightTyped(0x00, 0x80, 0x00);
@@ -147,7 +148,10 @@ void TfrmSlowka::CreateComponents()
     area_ = new TWordListArea(*this);
     area_->setGeometry(kArea);
     area_->hide();
-    ScrollBar()->setGeometry(kArea.right() + 12, kArea.top(), 21, kArea.height());
+    // Between the list and the page tabs at 720.
+    ScrollBar()->setGeometry(kArea.right() + 2, kArea.top(), 18, kArea.height());
+    if (Resources().isLoaded())
+        ScrollBar()->UseLibraryPictures(Resources());
     connect(ScrollBar(), &TWOwnrScrllBar::changed, this, [this] {
         scrollOffset_ = ScrollBar()->Position() * 10;
         Relayout();
@@ -169,9 +173,9 @@ void TfrmSlowka::CreateComponents()
     listaOdp_->setObjectName(QStringLiteral("ListaODP"));
     listaOdp_->setGeometry(kArea.left(), 260, kArea.width(), 250);
     listaOdp_->setFont(SkinFontPx(QStringLiteral("Georgia"), 17, true));
-    listaOdp_->setIcon(SkinPicture(QStringLiteral("Icon")));
-    listaOdp_->setIconOK(SkinPicture(QStringLiteral("IconOK")));
-    listaOdp_->setIconWrong(SkinPicture(QStringLiteral("IconWrong")));
+    listaOdp_->setIcon(SkinPicture(QStringLiteral("ODP_Icon")));
+    listaOdp_->setIconOK(SkinPicture(QStringLiteral("ODP_IconOK")));
+    listaOdp_->setIconWrong(SkinPicture(QStringLiteral("ODP_IconWrong")));
     listaOdp_->setCzyZmiennaLiczbaOdpowiedzi(true);
     listaOdp_->setCursor(Qt::PointingHandCursor);
     listaOdp_->installEventFilter(this);
