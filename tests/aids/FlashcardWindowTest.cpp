@@ -3,11 +3,13 @@
 
 #include "aids/flashcards/TFiszkiForm.h"
 #include "aids/flashcards/TFiszkiPrintForm.h"
+#include "aids/flashcards/TfrmWyborFiszek.h"
 
 #include "users/TUser.h"
 
 #include "controls/TAALabel.h"
 #include "controls/TEDCheckBox.h"
+#include "controls/TEdListBox.h"
 #include "controls/TEdResButton.h"
 
 #include <QDir>
@@ -161,4 +163,36 @@ TEST_F(Flashcards, PrintingSendsThePolishSideThenTheForeignSideOneJobPerPage)
     EXPECT_TRUE(texts[2].contains(QStringLiteral("word1")) && !texts[2].contains(QStringLiteral("slowo")))
         << texts[2].toStdString();
     EXPECT_TRUE(texts[3].contains(QStringLiteral("word12"))) << texts[3].toStdString();
+}
+
+TEST(FlashcardLessonChoice, ListsTheLessonsWithElementsExceptTestsAndGivesTheChosenNumber)
+{
+    ProgramFolder folder;
+    folder.MakeCurrent();
+    folder.Write(QStringLiteral("Config/definitions.xml"), Definitions());
+    folder.Write(QStringLiteral("Unity1/lekcja01.xml"), Lesson(1, QStringLiteral("Lekcja 1. Dzień dobry!")));
+    folder.Write(QStringLiteral("Unity1/lekcja02.xml"), Lesson(2, QStringLiteral("Lekcja 2. Pusta")));
+    folder.Write(QStringLiteral("Unity1/lekcja03.xml"), Lesson(3, QStringLiteral("Lekcja 3. Rodzina")));
+    folder.Write(QStringLiteral("Unity1/powtorka.xml"), Lesson(5000, QStringLiteral("TEST 1")));
+    folder.Write(QStringLiteral("Dane1/lekcja01_01_a.xml"), Doc{.Typ = 4, .Grupa = 1, .Id = 101}.Xml());
+    folder.Write(QStringLiteral("Dane1/lekcja03_01_a.xml"), Doc{.Typ = 4, .Grupa = 3, .Id = 301}.Xml());
+    folder.Write(QStringLiteral("Dane1/powtorka01_1_test53.xml"), Doc{.Typ = 53, .Grupa = 5000, .Id = 5000}.Xml());
+    RecordingFeedback feedback;
+    Course().LoadHints(folder.Path() + QStringLiteral("/Config/definitions.xml"), 0);
+    Course().NewTree();
+    Course().LoadLessons(folder.Source(), feedback, nullptr);
+    Course().LoadExercises(folder.Source(), feedback, nullptr);
+
+    TfrmWyborFiszek choice;
+    choice.FillLessons();
+    QStringList rows;
+    for (int row = 0; row < choice.ListaLekcji()->count(); ++row)
+        rows.append(choice.ListaLekcji()->item(row)->text());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Lekcja 1. Dzień dobry!"), QStringLiteral("Lekcja 3. Rodzina")}));
+    EXPECT_EQ(choice.ChosenLesson(), 1);
+    int chosen = -1;
+    QObject::connect(&choice, &TfrmWyborFiszek::lessonChosen, [&chosen](int lesson) { chosen = lesson; });
+    choice.ListaLekcji()->setCurrentRow(1);
+    emit choice.btnOK()->clicked();
+    EXPECT_EQ(chosen, 3);
 }

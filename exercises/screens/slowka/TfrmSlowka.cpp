@@ -160,7 +160,7 @@ void TfrmSlowka::CreateComponents()
 
     statystyka_ = new TEdZeszytStatystyki(this);
     statystyka_->setObjectName(QStringLiteral("Statystyka"));
-    statystyka_->move(845, 480);
+    statystyka_->move(845, 430);
     statystyka_->hide();
 
     const QFont word = SkinFontPx(QStringLiteral("Georgia"), 28, true);
@@ -218,9 +218,9 @@ void TfrmSlowka::CreateComponents()
     btnNext_->setGeometry(kArea.right() - 176, 590, 176, 50);
     btnNext_->hide();
     connect(btnNext_, &TEdResButton::clicked, this, &TfrmSlowka::btnNextClick);
-    btnJeszczeRaz_ = AddSideButton(QStringLiteral("btnJeszczeRaz"), QStringLiteral("Jeszcze raz"), 590,
+    // In the side column (the navigation bar keeps it there), under the statistics.
+    btnJeszczeRaz_ = AddSideButton(QStringLiteral("btnJeszczeRaz"), QStringLiteral("Jeszcze raz"), 650,
                                    QStringLiteral("glyphJeszczeRaz"));
-    btnJeszczeRaz_->setGeometry(kArea.right() - 176, 590, 176, 50);
     btnJeszczeRaz_->hide();
     connect(btnJeszczeRaz_, &TEdResButton::clicked, this, &TfrmSlowka::btnJeszczeRazClick);
 
@@ -243,7 +243,8 @@ void TfrmSlowka::CreateComponents()
     connect(btnKlawiaturka(), &TEdResButton::mouseLeft, this, [] { App().HintWindowText.clear(); });
     SetKeyboardPlace(QPoint(kArea.left() + 10, 440));
 
-    PanelWynik()->move(kArea.left() + (kArea.width() - PanelWynik()->width()) / 2, 330);
+    // Below the feedback and the translation of the last answer.
+    PanelWynik()->move(kArea.left() + (kArea.width() - PanelWynik()->width()) / 2, 470);
     SetRandomBackground(QStringLiteral("Background_slow"));
     SetBackground(WithTextPanel(Background(), kNotebook));
     ScrollBar()->setIMG_BKG(BackgroundBehind(ScrollBar()->geometry()));
@@ -856,6 +857,22 @@ void TfrmSlowka::wheelEvent(QWheelEvent* event)
     if (quiz_.Mode() == 1 && ScrollBar()->isVisible())
         ScrollTo(ScrollBar()->Position() + (event->angleDelta().y() < 0 ? 1 : -1));
     event->accept();
+}
+
+void TfrmSlowka::FocusAnswer()
+{
+    QLineEdit* field = ModeField();
+    if (field != nullptr && field->isVisible() && field->isEnabled())
+        field->setFocus();
+    else
+        setFocus();
+}
+
+void TfrmSlowka::showEvent(QShowEvent* event)
+{
+    TExerciseScreen::showEvent(event);
+    // Shown after the start: the navigation bar's buttons must not take the keys.
+    QTimer::singleShot(0, this, &TfrmSlowka::FocusAnswer);
 }
 
 void TfrmSlowka::changeEvent(QEvent* event)

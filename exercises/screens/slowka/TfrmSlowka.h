@@ -87,12 +87,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TWordListArea;
 
     void CreateComponents();
+    // The keys go to the mode's answer field, or to the screen (1 to 4, Enter).
+    void FocusAnswer();
     void HideAll();
     void ShowQuestion();
     void CheckTyped();
