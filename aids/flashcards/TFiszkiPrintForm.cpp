@@ -14,11 +14,13 @@ TFiszkiPrintForm::TFiszkiPrintForm(QWidget* parent)
     : SkinnedDialog(368, 232, QStringLiteral("FiszkiPrintForm"), parent)
 {
     Frame()->setCaption(QStringLiteral("Ustawienia drukowania"));
+    setWindowTitle(Frame()->Caption());
     close_ = AddCloseButton(QStringLiteral("EdResButton1"), 325, 0);
     all_ = AddCheckBox(QStringLiteral("rb_wszystkie"), QStringLiteral("Wszystkie strony"), 20, 56, 13, true, 1);
     range_ = AddCheckBox(QStringLiteral("rb_zakres"), QStringLiteral("Strony od            do"), 20, 86, 13, true, 1);
-    from_ = AddEdit(QStringLiteral("ed_od"), 128, 84, 40, 3);
-    to_ = AddEdit(QStringLiteral("ed_do"), 200, 84, 40, 3);
+    // In the gap of the caption, between "od" and "do", and after "do".
+    from_ = AddEdit(QStringLiteral("ed_od"), 106, 84, 36, 3);
+    to_ = AddEdit(QStringLiteral("ed_do"), 170, 84, 38, 3);
     // Digits only (backspace always works in a field).
     for (QLineEdit* field : {from_, to_})
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));

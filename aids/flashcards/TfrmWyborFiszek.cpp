@@ -15,6 +15,7 @@ TfrmWyborFiszek::TfrmWyborFiszek(QWidget* parent)
     : SkinnedDialog(524, 515, QStringLiteral("frmWyborFiszek"), parent)
 {
     Frame()->setCaption(QStringLiteral("Wybór zakresu"));
+    setWindowTitle(Frame()->Caption());
     list_ = new TEdListBox(this);
     list_->setObjectName(QStringLiteral("ListaLekcji"));
     list_->setGeometry(17, 52, 489, 393);

@@ -2,6 +2,7 @@
 #include "../platform/SoundTestSupport.h"
 #include "../support/ProgramDriver.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -69,6 +70,69 @@ TEST(VocabularyEndToEnd, TheFourModesOfAPackageAreWorkedThroughAndScored)
     for (const char* typ : {"62", "68", "64"})
         EXPECT_NE(results.indexOf(QByteArray("<dane id=\"") + typ + "\">"), -1) << typ << results.constData();
     learner.QuitThroughTheCloseButton(process, 24);
+}
+
+// The spooled documents of the test queue, in job order.
+QStringList SpoolDocuments(const QString& spool)
+{
+    QStringList files;
+    for (const QString& name : QDir(spool).entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name))
+        files.append(spool + u'/' + name);
+    return files;
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    return pdftotext.waitForFinished(30000) ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
+}
+
+TEST(VocabularyEndToEnd, FlashcardsOfALessonArePrintedFromTheMainMenu)
+{
+    const QString queue = qEnvironmentVariable("KURS_TEST_PRINTER");
+    const QString spool = qEnvironmentVariable("KURS_TEST_PRINTER_SPOOL");
+    ASSERT_FALSE(queue.isEmpty() || spool.isEmpty()) << "the test services give the print queue";
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    FreshProgram program;
+    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
+    const Learner learner(display, shots);
+    qputenv("PRINTER", queue.toLocal8Bit());
+    QProcess process;
+    program.Start(process, display);
+    qunsetenv("PRINTER");
+    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+    const QStringList before = SpoolDocuments(spool);
+
+    learner.Click(780, 527); // the main menu's "Flashcards"
+    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Wybór zakresu$"), 5000).isEmpty());
+    learner.Shot(QStringLiteral("flashcards-e2e-choice.png"));
+    learner.Click(600, 604); // "OK" on lesson 1
+    learner.Shot(QStringLiteral("flashcards-e2e-preview.png"));
+    learner.Click(153, 81); // "Drukuj flashcards"
+    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Ustawienia drukowania$"), 5000).isEmpty());
+    learner.Shot(QStringLiteral("flashcards-e2e-print-settings.png"));
+    learner.Click(515, 464); // "Drukuj"
+    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Informacja$"), 30000).isEmpty()) << "the turn-over message";
+    learner.Key(QStringLiteral("Return"));
+
+    QStringList received;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            received.clear();
+            for (const QString& file : SpoolDocuments(spool))
+                if (!before.contains(file))
+                    received.append(file);
+            return received.size() >= 8;
+        },
+        60000))
+        << "jobs received: " << received.size();
+    // Four pages: the Polish side of each, then the English side.
+    EXPECT_TRUE(PdfText(received.first()).contains(QStringLiteral("dzień dobry"))) << PdfText(received.first()).toStdString();
+    EXPECT_TRUE(PdfText(received[4]).contains(QStringLiteral("hello"))) << PdfText(received[4]).toStdString();
+    learner.Key(QStringLiteral("Escape"));
+    learner.QuitThroughTheCloseButton(process, 9);
 }
 
 } // namespace
