@@ -15,6 +15,8 @@
 
 #include "aids/TfrmPomoc.h"
 #include "aids/dictionary/TfrmSlownik.h"
+#include "aids/flashcards/TFiszkiForm.h"
+#include "aids/flashcards/TfrmWyborFiszek.h"
 #include "aids/TfrmUstawienia.h"
 
 #include "course/AppState.h"
@@ -32,6 +34,7 @@
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 #include "exercises/screens/test/TfrmTest.h"
+#include "exercises/screens/slowka/TfrmSlowka.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
@@ -109,6 +112,8 @@ struct Windows {
     std::unique_ptr<TfrmLogowanie> Login;
     std::unique_ptr<TfrmMessage> Message;
     std::unique_ptr<TfrmSlownik> Slownik;
+    std::unique_ptr<TfrmWyborFiszek> WyborFiszek;
+    std::unique_ptr<TFiszkiForm> Fiszki;
     // The windows the login does not need come after it is on screen.
     bool RestCreated = false;
 };
@@ -184,6 +189,7 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterReadingTextScreens();
     RegisterCrosswordScreen();
     RegisterPresentationScreen();
+    RegisterVocabularyScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();
@@ -210,7 +216,7 @@ void ConnectWindows(Windows& windows)
     navigation->OpenHelp = [](const QString& page, QWidget* owner) { OpenHelp(page, owner); };
     SetLearnerSettingsSource([main] {
         const TUser& user = main->User();
-        return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick};
+        return LearnerSettings{user.CaseSensitive, user.DictionaryOnRightClick, user.Id};
     });
     QObject::connect(main, &TfrmMain::elementOpened, navigation, &TfrmNawigacja::SetCurrentElement);
 }
@@ -235,6 +241,11 @@ void ConnectWindowsAfterLogin(Windows& windows)
     navigation->ShowDictionary = [slownik] { slownik->ShowDictionary(); };
     navigation->LookUpWord = [slownik](const QString& word) { slownik->LookUp(word); };
     ResultRecording::CloseBeforeRecording(slownik);
+
+    TfrmWyborFiszek* choice = windows.WyborFiszek.get();
+    TFiszkiForm* flashcards = windows.Fiszki.get();
+    QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::flashcardsRequested, choice, &QDialog::exec);
+    QObject::connect(choice, &TfrmWyborFiszek::lessonChosen, flashcards, &TFiszkiForm::ShowLesson);
 }
 
 // What the login does not need: the printer query, the fonts of the exercise
@@ -257,6 +268,8 @@ void CreateAfterLogin(Windows& windows)
     windows.Message = std::make_unique<TfrmMessage>();
     SkinWindow(windows.Message.get());
     windows.Slownik = std::make_unique<TfrmSlownik>();
+    windows.WyborFiszek = std::make_unique<TfrmWyborFiszek>();
+    windows.Fiszki = std::make_unique<TFiszkiForm>(windows.Main->User());
     RegisterScreensAfterLogin(windows);
     ConnectWindowsAfterLogin(windows);
 }

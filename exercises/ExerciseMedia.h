@@ -24,6 +24,10 @@ public:
         if (onFinished)
             onFinished();
     }
+    // Records the microphone into a wave file until StopMicRecording, which
+    // writes the file when `save` is true and leaves none otherwise.
+    virtual void StartMicRecording(const QString& file) { (void)file; }
+    virtual void StopMicRecording(bool save) { (void)save; }
     virtual void StopMedia() = 0;
     virtual bool IsPlaying() const = 0;
     virtual bool IsShown() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 // The signed-in learner's two settings that exercise screens follow. The
@@ -9,6 +10,8 @@ struct LearnerSettings {
     bool CaseSensitive = true;
     // "Uruchom słownik prawym przyciskiem myszki".
     bool DictionaryOnRightClick = false;
+    // The learner's profile number: names the folder of own recordings.
+    std::uint32_t LearnerId = 0;
 };
 
 // The settings now in force; the defaults above until a source is set.

@@ -44,8 +44,8 @@ public:
     // Stops everything and hides the window.
     void CloseMedia();
 
-    void StartMicRecording(const QString& file) { recording_.Start(file); }
-    void StopMicRecording(bool save) { recording_.Stop(save); }
+    void StartMicRecording(const QString& file) override { recording_.Start(file); }
+    void StopMicRecording(bool save) override { recording_.Stop(save); }
     bool IsRecording() const { return recording_.IsRecording(); }
 
     // Shows the text (`translated` false) or the translation of a text

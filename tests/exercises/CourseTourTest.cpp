@@ -35,7 +35,6 @@ namespace {
 const std::set<int> ScreensStillToBuild = {
     11, 14, 18, 26,     // dialogues
     55, 56,             // vocabulary and grammar tests
-    61, 62, 64, 68,     // vocabulary
 };
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"

@@ -69,11 +69,11 @@ TEST(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestar
     learner.Shot(QStringLiteral("gap-translation.png"));
     learner.Key(QStringLiteral("Escape"));
 
-    // The next element is a screen of a later kind: its message, then the
-    // contents window, with the result recorded on the way.
+    // The next element is the lesson's phrase list (a vocabulary package); the
+    // result is recorded on the way, and Esc returns to the contents window.
     learner.Click(NextX, NextY);
-    EXPECT_FALSE(display.WaitForWindow(QStringLiteral("^Uwaga!$"), 5000).isEmpty());
-    learner.Key(QStringLiteral("Return"));
+    learner.Shot(QStringLiteral("gap-next-element.png"));
+    learner.Key(QStringLiteral("Escape"));
     learner.Shot(QStringLiteral("gap-score-in-contents.png"));
     EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/gap-score-in-contents.png"), GapRowY));
 

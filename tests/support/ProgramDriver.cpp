@@ -66,6 +66,16 @@ void Learner::Click(int x, int y) const
     QThread::msleep(400);
 }
 
+void Learner::Hold(int x, int y, int heldMs) const
+{
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QThread::msleep(150);
+    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(static_cast<unsigned long>(heldMs));
+    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(400);
+}
+
 void Learner::RightClick(int x, int y) const
 {
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});

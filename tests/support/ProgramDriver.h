@@ -35,6 +35,8 @@ public:
     Learner(const VirtualDisplay& display, QString screenshotDir);
     void Click(int x, int y) const;
     void RightClick(int x, int y) const;
+    // Presses the left button over (x, y), holds it `heldMs` and releases it there.
+    void Hold(int x, int y, int heldMs) const;
     void Type(const QString& text) const;
     void Key(const QString& key) const;
     // Turns the mouse wheel over (x, y): positive notches scroll down.
