@@ -30,6 +30,8 @@ int LayOutColumn(const QString& text, int left, int right, int top, int lineHeig
     for (const QString& token : text.split(u' ', Qt::SkipEmptyParts)) {
         const bool marker = IsClassMarker(token);
         const QString shown = marker ? ClassAbbreviation(token.at(1).digitValue()) : token;
+        if (shown.isEmpty())
+            continue; // class 4 has no abbreviation and takes no room
         const int w = width(shown, marker);
         if (any && x + w > right) {
             ++line;

@@ -146,6 +146,14 @@ TEST_F(DictionaryWindow, AccentedLettersFollowTheCourseLanguage)
 
     App().CourseLanguage = 2;
     window->ShowDictionary();
+    // The keyboard's keys type into the search field.
+    emit window->findChild<TEdResButton*>(QStringLiteral("_btnKlawiaturka"))->clicked();
+    auto* keyboard = window->findChild<TEdKlawiaturka*>(QStringLiteral("Klawiaturka"));
+    ASSERT_TRUE(keyboard->isVisible());
+    Field()->setText(QStringLiteral("M"));
+    emit keyboard->buttonClick(static_cast<int>(keyboard->Symbole().indexOf(u'ü')) + 1);
+    EXPECT_EQ(Field()->text(), QStringLiteral("Mü"));
+    window->grab().save(QStringLiteral(KURS_SCREENSHOT_DIR) + QStringLiteral("/dictionary-keyboard.png"));
     Field()->clear();
     for (char key = 'A'; key <= 'Z'; ++key) {
         Field()->clear();
