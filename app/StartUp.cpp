@@ -31,6 +31,8 @@
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
+#include "exercises/screens/testy/TfrmSlowkaTest.h"
+#include "exercises/screens/testy/TfrmTestGramatyka.h"
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
@@ -184,6 +186,8 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterReadingTextScreens();
     RegisterCrosswordScreen();
     RegisterPresentationScreen();
+    RegisterVocabularyTestScreen();
+    RegisterGrammarTestScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();

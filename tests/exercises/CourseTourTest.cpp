@@ -34,7 +34,6 @@ namespace {
 // so the list cannot go stale.
 const std::set<int> ScreensStillToBuild = {
     11, 14, 18, 26,     // dialogues
-    55, 56,             // vocabulary and grammar tests
     61, 62, 64, 68,     // vocabulary
 };
 
