@@ -1,5 +1,7 @@
 #include "TfrmSlowkaTest.h"
 
+#include "TestLabel.h"
+
 #include "exercises/ExerciseDocument.h"
 #include "exercises/ExerciseMedia.h"
 #include "exercises/LearnerSettings.h"
@@ -71,25 +73,30 @@ TfrmSlowkaTest::TfrmSlowkaTest()
     PanelWynik()->move(757, 54);
     btnSpr()->setGeometry(819, 166, 177, 50);
 
-    word_ = AddLabel(QStringLiteral("lblSlowo"), QRect(302, 226, 350, 78), SkinFontPx(QStringLiteral("Georgia"), 20), Qt::black);
+    word_ = AddTestLabel(this, QStringLiteral("lblSlowo"), QRect(302, 226, 350, 78), SkinFontPx(QStringLiteral("Georgia"), 20), Qt::black);
     word_->setWordWrap(true);
-    translation_ = AddLabel(QStringLiteral("lblTlumaczenie"), QRect(302, 284, 400, 50), SkinFontPx(QStringLiteral("Georgia"), 20),
+    translation_ = AddTestLabel(this, QStringLiteral("lblTlumaczenie"), QRect(302, 284, 400, 50), SkinFontPx(QStringLiteral("Georgia"), 20),
                             Qt::black);
     translation_->setWordWrap(true);
     list_ = new TEdOdpList(this);
     list_->setObjectName(QStringLiteral("Lista"));
     list_->setGeometry(255, 310, 449, 182);
     list_->setFont(SkinFontPx(QStringLiteral("Georgia"), 13, true));
-    list_->setIcon(ScreenPicture(QStringLiteral("Stan_0"), QSize(23, 23)));
-    list_->setIconOK(ScreenPicture(QStringLiteral("IMG_OK"), QSize(23, 23)));
-    list_->setIconWrong(ScreenPicture(QStringLiteral("IMG_Zle"), QSize(23, 23)));
+    // Four answers with their marks fit the list's 182 pixels only at the marks' designed size.
+    const auto mark = [](const QString& name) {
+        return ScreenPicture(name, QSize(23, 23)).scaled(23, 23, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    list_->setIcon(mark(QStringLiteral("Stan_0")));
+    list_->setIconOK(mark(QStringLiteral("IMG_OK")));
+    list_->setIconWrong(mark(QStringLiteral("IMG_Zle")));
+    list_->setInterlinia(10);
     list_->setHighLightCorrect(true);
     list_->installEventFilter(this);
-    verdict_ = AddLabel(QStringLiteral("lblWynik"), QRect(302, 490, 350, 34), SkinFontPx(QStringLiteral("Georgia"), 21), kRed);
-    verdict2_ = AddLabel(QStringLiteral("lblWynik2"), QRect(302, 395, 350, 34), SkinFontPx(QStringLiteral("Georgia"), 24), kRed);
-    correction_ = AddLabel(QStringLiteral("lblPoprawnie"), QRect(302, 432, 400, 34), SkinFontPx(QStringLiteral("Georgia"), 24),
+    verdict_ = AddTestLabel(this, QStringLiteral("lblWynik"), QRect(302, 490, 350, 34), SkinFontPx(QStringLiteral("Georgia"), 21), kRed);
+    verdict2_ = AddTestLabel(this, QStringLiteral("lblWynik2"), QRect(302, 395, 350, 34), SkinFontPx(QStringLiteral("Georgia"), 24), kRed);
+    correction_ = AddTestLabel(this, QStringLiteral("lblPoprawnie"), QRect(302, 432, 400, 34), SkinFontPx(QStringLiteral("Georgia"), 24),
                            kCorrection);
-    note_ = AddLabel(QStringLiteral("lblUwaga"), QRect(255, 610, 470, 40), SkinFont(QStringLiteral("Tahoma"), 9),
+    note_ = AddTestLabel(this, QStringLiteral("lblUwaga"), QRect(255, 610, 470, 40), SkinFont(QStringLiteral("Tahoma"), 9),
                      QColor::fromRgb(0x35, 0x35, 0x35));
     note_->setWordWrap(true);
 
@@ -134,20 +141,6 @@ TfrmSlowkaTest* TfrmSlowkaTest::Open(const QString& path, int typ)
     auto* screen = new TfrmSlowkaTest();
     screen->OpenExerciseScreen(path, typ);
     return screen;
-}
-
-TAALabel* TfrmSlowkaTest::AddLabel(const QString& name, const QRect& place, const QFont& font, const QColor& colour)
-{
-    auto* label = new TAALabel(this);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setFontColor(colour);
-    label->setGeometry(place);
-    label->setAutoSize(false);
-    label->setCaption(QString());
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    return label;
 }
 
 QWidget* TfrmSlowkaTest::Statystyka() const
@@ -325,6 +318,9 @@ void TfrmSlowkaTest::AskTyping()
     btnNext_->show();
     SetInstruction(kType);
     ShowStageControls();
+    QFont plain = edit_->font();
+    plain.setStrikeOut(false);
+    edit_->setFont(plain);
     edit_->setProperty("wrong", false);
     edit_->setStyleSheet(kEditLook);
     edit_->clear();
@@ -389,9 +385,6 @@ void TfrmSlowkaTest::ReleaseExercise()
     test_ = VocabularyTest();
     options_.clear();
     current_ = -1;
-    QFont plain = edit_->font();
-    plain.setStrikeOut(false);
-    edit_->setFont(plain);
 }
 
 void TfrmSlowkaTest::keyPressEvent(QKeyEvent* event)

@@ -52,7 +52,6 @@ protected:
 
 private:
     friend class TVocabularyStatistics;
-    TAALabel* AddLabel(const QString& name, const QRect& place, const QFont& font, const QColor& colour);
     void ShowChoiceQuestion();
     void AskTyping();
     void CheckTyping();

@@ -1,5 +1,7 @@
 #include "TfrmTestGramatyka.h"
 
+#include "TestLabel.h"
+
 #include "exercises/ExerciseDocument.h"
 #include "exercises/screens/shared/ScreenPicture.h"
 
@@ -17,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 const QColor kRight = QColor::fromRgb(0x00, 0x80, 0x00);
@@ -99,12 +103,12 @@ TfrmTestGramatyka::TfrmTestGramatyka()
     PaczkaPart()->hide();
     Polecenie()->setGeometry(264, 174, 430, 24);
 
-    strona_ = AddLabel(QStringLiteral("Strona"), QRect(264, 152, 430, 16), SkinFontPx(QStringLiteral("Tahoma"), 13),
+    strona_ = AddTestLabel(this, QStringLiteral("Strona"), QRect(264, 152, 430, 16), SkinFontPx(QStringLiteral("Tahoma"), 13),
                        QColor::fromRgb(0xAA, 0xAA, 0xAA));
     area_ = new TGrammarArea(*this);
     area_->setGeometry(264, 222, 430, 136);
-    wynik_ = AddLabel(QStringLiteral("Wynik"), QRect(264, 375, 257, 31), SkinFontPx(QStringLiteral("Georgia"), 24), kRight);
-    poprawnie_ = AddLabel(QStringLiteral("Poprawnie"), QRect(264, 412, 430, 76), SkinFontPx(QStringLiteral("Georgia"), 24),
+    wynik_ = AddTestLabel(this, QStringLiteral("Wynik"), QRect(264, 375, 257, 31), SkinFontPx(QStringLiteral("Georgia"), 24), kRight);
+    poprawnie_ = AddTestLabel(this, QStringLiteral("Poprawnie"), QRect(264, 412, 430, 76), SkinFontPx(QStringLiteral("Georgia"), 24),
                           kCorrection);
     poprawnie_->setWordWrap(true);
     btnNext_ = AddSideButton(QStringLiteral("btn_Next"), QStringLiteral("Sprawdź"), 494, QStringLiteral("glyphSprawdz"));
@@ -124,19 +128,6 @@ TfrmTestGramatyka* TfrmTestGramatyka::Open(const QString& path, int typ)
     auto* screen = new TfrmTestGramatyka();
     screen->OpenExerciseScreen(path, typ);
     return screen;
-}
-
-TAALabel* TfrmTestGramatyka::AddLabel(const QString& name, const QRect& place, const QFont& font, const QColor& colour)
-{
-    auto* label = new TAALabel(this);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setFontColor(colour);
-    label->setGeometry(place);
-    label->setAutoSize(false);
-    label->setCaption(QString());
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
 }
 
 QWidget* TfrmTestGramatyka::Obszar() const
@@ -159,6 +150,10 @@ void TfrmTestGramatyka::LoadExercise(const ExerciseDocument& document)
     test_ = GrammarTest::Read(document, App().InstructionLanguage);
     SetInstruction(test_.Instruction);
     Polecenie()->adjustToText();
+    // A two-line instruction pushes the question down instead of covering it;
+    // the area then ends just above the verdict.
+    const int top = std::max(222, Polecenie()->geometry().bottom() + 12);
+    area_->setGeometry(264, top, 430, std::max(136, 372 - top));
     test_.Shuffle();
 }
 

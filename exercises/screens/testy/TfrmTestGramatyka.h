@@ -47,7 +47,6 @@ private:
     void ShowQuestion();
     void HideQuestionControls();
     void AreaPressed(const QPoint& point, Qt::MouseButton button);
-    TAALabel* AddLabel(const QString& name, const QRect& place, const QFont& font, const QColor& colour);
 
     GrammarTest test_;
     GrammarQuestionLayout layout_;
