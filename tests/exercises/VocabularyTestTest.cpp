@@ -54,7 +54,7 @@ TEST_F(VocabularyTestModel, EachLessonGivesFiveAndFiveDifferentWordsAndStatistic
     EXPECT_EQ(test.Choice.front().Lesson, 3) << "the lists keep the order the lessons came in";
     std::set<QString> lesson1;
     for (const auto* list : {&test.Choice, &test.Typing})
-        for (const TSlowka& word : *list)
+        for (const TSlowkaTestu& word : *list)
             if (word.Lesson == 1)
                 lesson1.insert(word.Word);
     EXPECT_EQ(lesson1.size(), 10u) << "all ten questions of a lesson are different words";

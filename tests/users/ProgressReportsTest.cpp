@@ -95,7 +95,9 @@ TEST(ProgressReports, CellValuesFollowTheColumnLevelAndField)
     EXPECT_FALSE(ReportCellValue({QStringLiteral("Paczka"), QStringLiteral("Nr")}, row, &unsupported).isValid());
     EXPECT_TRUE(unsupported);
     EXPECT_EQ(ReportDate(QStringLiteral("31-12-2025")), QStringLiteral("2025-12-31"));
-    EXPECT_EQ(KindName(17), QStringLiteral("Błąd: 17"));
+    EXPECT_EQ(ReportKindName(17), QStringLiteral("Błąd: 17"));
+    EXPECT_EQ(ReportKindName(11), QStringLiteral("Słówka dodatkowe"));
+    EXPECT_EQ(ReportExerciseTypeName(31), QStringLiteral("Prawda / fałsz"));
 }
 
 TEST(ProgressReports, TheSixQueriesAnswerFromTheFilledTables)

@@ -1,6 +1,7 @@
 #include "ProgressReports.h"
 
 #include "course/FieldOf.h"
+#include "course/TNawigacjaDrzewa.h"
 #include "course/TElement.h"
 #include "course/XmlReading.h"
 
@@ -106,30 +107,17 @@ std::vector<ReportPath> CollectReportRows(const TElement& root)
     return rows;
 }
 
-QString KindName(int kind)
+QString ReportKindName(int kind)
 {
-    switch (kind) {
-    case 1: return QStringLiteral("Rozumienie");
-    case 2: return QStringLiteral("Dialog");
-    case 3: return QStringLiteral("Zdania");
-    case 4: return QStringLiteral("Prezentacja");
-    case 5:
-    case 6: return QStringLiteral("Gramatyka");
-    case 7: return QStringLiteral("Słówka");
-    case 8: return QStringLiteral("Film");
-    case 9: return QStringLiteral("Pisanie");
-    case 10: return QStringLiteral("Ciekawostka");
-    case 11: return QStringLiteral("Słówka dodatkowe");
-    case 12: return QStringLiteral("Słówka zwroty");
-    case 13: return QStringLiteral("Literki");
-    case 14:
-    case 15: return QStringLiteral("Test");
-    case 16: return QStringLiteral("Czytanie");
-    default: return QStringLiteral("Błąd: %1").arg(kind);
-    }
+    // The navigation's category words, capitalised as the reports show them.
+    QString name = KindName(kind);
+    if (name.isEmpty())
+        return QStringLiteral("Błąd: %1").arg(kind);
+    name[0] = name[0].toUpper();
+    return name;
 }
 
-QString ExerciseTypeName(int typCw)
+QString ReportExerciseTypeName(int typCw)
 {
     switch (typCw) {
     case 2: return QStringLiteral("Łączenie w pary");
@@ -174,7 +162,7 @@ QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, boo
     case 2:
         if (position == 0)
             return e.Kind == 98 ? QStringLiteral("test") : QStringLiteral("lekcja");
-        return column.Level == QStringLiteral("Paczka") ? KindName(e.Kind) : ExerciseTypeName(e.TypCw);
+        return column.Level == QStringLiteral("Paczka") ? ReportKindName(e.Kind) : ReportExerciseTypeName(e.TypCw);
     case 3: return e.Level;
     case 4: return e.Score;
     case 5: return e.Date.isEmpty() ? QVariant() : QVariant(ReportDate(e.Date));

@@ -42,8 +42,8 @@ QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, boo
 // "dd-mm-yyyy" as "yyyy-mm-dd" (fields split at "-" and reversed).
 QString ReportDate(const QString& date);
 // Names of kinds and exercise types in the reports.
-QString KindName(int kind);
-QString ExerciseTypeName(int typCw);
+QString ReportKindName(int kind);
+QString ReportExerciseTypeName(int typCw);
 
 // The query of report kind 1..6; "%s" of kinds 2 and 5 filled with `key`
 // (a lesson number for kind 2 is used as a number, a group name for kind 5 is

@@ -154,7 +154,7 @@ void TfrmSlowkaTest::LoadExercise(const ExerciseDocument& document)
     test_ = VocabularyTest::Read(document, 0, RandomBelow);
 }
 
-const TSlowka& TfrmSlowkaTest::CurrentWord() const
+const TSlowkaTestu& TfrmSlowkaTest::CurrentWord() const
 {
     return secondStage_ ? test_.Typing.at(current_) : test_.Choice.at(current_);
 }
@@ -333,7 +333,7 @@ void TfrmSlowkaTest::AskTyping()
 void TfrmSlowkaTest::CheckTyping()
 {
     edit_->setEnabled(false);
-    TSlowka& word = test_.Typing[current_];
+    TSlowkaTestu& word = test_.Typing[current_];
     word.Asked = true;
     word.Correct = VocabularyTest::TypedRight(word.Word, edit_->text(), CurrentLearnerSettings().CaseSensitive);
     if (word.Correct) {

@@ -59,7 +59,7 @@ private:
     void ShowStageControls();
     void PlayWord();
     QString SoundPath() const;
-    const TSlowka& CurrentWord() const;
+    const TSlowkaTestu& CurrentWord() const;
 
     VocabularyTest test_;
     std::vector<TOdpItem> options_;

@@ -15,7 +15,7 @@ namespace {
 
 // Picks `count` undrawn words of the group at random into `list`; never spins
 // because it picks among the words still free.
-void Draw(TLekcjeSlowka& group, int count, std::vector<TSlowka>& list, const VocabularyTest::Random& random)
+void Draw(TLekcjeSlowka& group, int count, std::vector<TSlowkaTestu>& list, const VocabularyTest::Random& random)
 {
     for (int n = 0; n < count; ++n) {
         std::vector<int> free;
@@ -24,22 +24,22 @@ void Draw(TLekcjeSlowka& group, int count, std::vector<TSlowka>& list, const Voc
                 free.push_back(w);
         if (free.empty())
             return;
-        TSlowka& word = group.Words[free[random(static_cast<int>(free.size()))]];
+        TSlowkaTestu& word = group.Words[free[random(static_cast<int>(free.size()))]];
         word.Drawn = true;
         list.push_back(word);
     }
 }
 
-int CountCorrect(const std::vector<TSlowka>& list, int lesson = -1)
+int CountCorrect(const std::vector<TSlowkaTestu>& list, int lesson = -1)
 {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [lesson](const TSlowka& s) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [lesson](const TSlowkaTestu& s) {
         return s.Correct && (lesson < 0 || s.Lesson == lesson);
     }));
 }
 
-int CountOf(const std::vector<TSlowka>& list, int lesson)
+int CountOf(const std::vector<TSlowkaTestu>& list, int lesson)
 {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [lesson](const TSlowka& s) { return s.Lesson == lesson; }));
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [lesson](const TSlowkaTestu& s) { return s.Lesson == lesson; }));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ VocabularyTest VocabularyTest::Read(const ExerciseDocument& document, int transl
 {
     VocabularyTest test;
     for (const ExerciseNode& slowko : document.Body().Children(QStringLiteral("slowko"))) {
-        TSlowka word;
+        TSlowkaTestu word;
         word.Lesson = slowko.IntAttribute(QStringLiteral("id"));
         word.Sound = slowko.Attribute(QStringLiteral("sampel"));
         word.Word = TrimText(slowko.ChildText(QStringLiteral("tresc")));
@@ -87,7 +87,7 @@ VocabularyTest VocabularyTest::Read(const ExerciseDocument& document, int transl
 
 std::vector<TOdpItem> VocabularyTest::BuildOptions(int current, const Random& random)
 {
-    for (TSlowka& s : Choice)
+    for (TSlowkaTestu& s : Choice)
         s.Drawn = false;
     std::vector<TOdpItem> options{{Choice.at(current).Translation, true}};
     Choice[current].Drawn = true;
@@ -98,7 +98,7 @@ std::vector<TOdpItem> VocabularyTest::BuildOptions(int current, const Random& ra
                 free.push_back(q);
         if (free.empty())
             break;
-        TSlowka& other = Choice[free[random(static_cast<int>(free.size()))]];
+        TSlowkaTestu& other = Choice[free[random(static_cast<int>(free.size()))]];
         other.Drawn = true;
         options.push_back({other.Translation, false});
     }
@@ -106,7 +106,7 @@ std::vector<TOdpItem> VocabularyTest::BuildOptions(int current, const Random& ra
     return options;
 }
 
-int VocabularyTest::NextUnasked(const std::vector<TSlowka>& list, const Random& random)
+int VocabularyTest::NextUnasked(const std::vector<TSlowkaTestu>& list, const Random& random)
 {
     std::vector<int> free;
     for (int q = 0; q < static_cast<int>(list.size()); ++q)

@@ -9,8 +9,9 @@
 
 class ExerciseDocument;
 
-// One word of the test, or one question drawn from it.
-struct TSlowka {
+// One word of the test, or one question drawn from it (`TSlowka` of the
+// test; the crossword and the pronunciation dictionary have their own).
+struct TSlowkaTestu {
     QString Word;
     QString Translation;
     bool Drawn = false;
@@ -23,7 +24,7 @@ struct TSlowka {
 // The words of one lesson, in document order.
 struct TLekcjeSlowka {
     int Lesson = 0;
-    std::vector<TSlowka> Words;
+    std::vector<TSlowkaTestu> Words;
 };
 
 // One answer option of the first stage.
@@ -41,8 +42,8 @@ public:
     using Random = std::function<int(int n)>;
 
     std::vector<TLekcjeSlowka> Lessons; // ascending by lesson number after Read
-    std::vector<TSlowka> Choice;        // "Wybór 1 z 4", in draw order
-    std::vector<TSlowka> Typing;        // "Wpisywanie", in draw order
+    std::vector<TSlowkaTestu> Choice;        // "Wybór 1 z 4", in draw order
+    std::vector<TSlowkaTestu> Typing;        // "Wpisywanie", in draw order
     int QuestionCount = 0;
     // Lessons that had fewer than ten words and gave fewer questions.
     std::vector<int> ShortLessons;
@@ -54,7 +55,7 @@ public:
     // three other undrawn choice questions' translations, in random order.
     std::vector<TOdpItem> BuildOptions(int current, const Random& random);
     // A random unasked question of the list, or -1 when all are asked.
-    static int NextUnasked(const std::vector<TSlowka>& list, const Random& random);
+    static int NextUnasked(const std::vector<TSlowkaTestu>& list, const Random& random);
 
     // Whether the typed text is the word (before its remark in parentheses).
     static bool TypedRight(const QString& word, const QString& typed, bool caseSensitive);
