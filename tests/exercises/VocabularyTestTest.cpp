@@ -207,3 +207,16 @@ TEST_F(VocabularyTestScreen, AShortLessonIsNamedOnScreen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VocabularyTestScreen, ADocumentWithoutWordsGivesTheLoadMessageAndScoresNothing)
+{
+    ASSERT_NE(Open({}), nullptr);
+    ASSERT_EQ(modal.Messages.size(), 1);
+    EXPECT_EQ(modal.Messages[0], QStringLiteral("Błąd podczas wczytywania pliku ćwiczenia! (s.xml)"));
+    Press(screen->btnSpr());
+    EXPECT_FALSE(screen->PanelWynik()->isVisible());
+}
+
+} // namespace
