@@ -33,6 +33,8 @@
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
+#include "exercises/screens/testy/TfrmSlowkaTest.h"
+#include "exercises/screens/testy/TfrmTestGramatyka.h"
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/slowka/TfrmSlowka.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
@@ -190,6 +192,8 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterCrosswordScreen();
     RegisterPresentationScreen();
     RegisterVocabularyScreen();
+    RegisterVocabularyTestScreen();
+    RegisterGrammarTestScreen();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();

@@ -34,7 +34,6 @@ namespace {
 // so the list cannot go stale.
 const std::set<int> ScreensStillToBuild = {
     11, 14, 18, 26,     // dialogues
-    55, 56,             // vocabulary and grammar tests
 };
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
