@@ -1,0 +1,112 @@
+#include "DialogueLines.h"
+
+#include "exercises/ExerciseDocument.h"
+
+#include "course/XmlReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+QString DialogueInstruction(const ExerciseDocument& document, int languageCode, int group)
+{
+    for (const ExerciseNode& typ : document.Body().Child(QStringLiteral("polecenia")).Children(QStringLiteral("typ")))
+        if (typ.IntAttribute(QStringLiteral("id")) == group)
+            return InstructionText(typ.LanguageText(QStringLiteral("polecenie"), languageCode));
+    return {};
+}
+
+std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage, bool keepBrackets)
+{
+    std::vector<TKwestia> lines;
+    for (const ExerciseNode& node : document.Body().Children(QStringLiteral("kwestia"))) {
+        TKwestia line;
+        line.Index = static_cast<int>(lines.size());
+        line.Speaker = node.IntAttribute(QStringLiteral("osoba"));
+        if (line.Speaker < 0 || line.Speaker > 255)
+            throw ContentError(QStringLiteral("osoba %1").arg(line.Speaker));
+        line.Text = node.ChildText(QStringLiteral("tresc"));
+        if (!keepBrackets)
+            line.Text.remove(u'<').remove(u'>');
+        line.Translation = node.LanguageText(QStringLiteral("tlumaczenie"), translationLanguage);
+        line.Sound = node.Attribute(QStringLiteral("sampel"));
+        line.Visible = node.Attribute(QStringLiteral("visible")).trimmed() != u"0";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker)
+{
+    DialoguePlayList list;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].Speaker != speaker)
+            continue;
+        list.Sounds.append(lines[k].Sound);
+        if (k + 1 < lines.size()) {
+            // Single precision, halves to even, as the pause was always computed.
+            const float pause = 1000.0f * static_cast<float>(lines[k + 1].Text.size()) / 12.0f;
+            list.Pauses.append(QString::number(static_cast<long>(std::nearbyint(pause))));
+        } else {
+            list.Pauses.append(QStringLiteral("1"));
+        }
+    }
+    return list;
+}
+
+DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines)
+{
+    DialoguePlayList list;
+    for (const TKwestia& line : lines) {
+        list.Sounds.append(line.Sound);
+        list.Pauses.append(QStringLiteral("10"));
+    }
+    return list;
+}
+
+namespace {
+
+QString RecordingPath(const QString& usersFolder, int userNumber, const char* kind, const QString& sound)
+{
+    return QStringLiteral("%1/%2_%3/usr_%4").arg(usersFolder).arg(userNumber).arg(QLatin1String(kind), sound);
+}
+
+} // namespace
+
+QString WorkingRecordingPath(const QString& usersFolder, int userNumber, const QString& sound)
+{
+    return RecordingPath(usersFolder, userNumber, "Media_Temp", sound);
+}
+
+QString KeptRecordingPath(const QString& usersFolder, int userNumber, const QString& sound)
+{
+    return RecordingPath(usersFolder, userNumber, "Media_Arch", sound);
+}
+
+bool ArchiveRecordings(const std::vector<TKwestia>& lines, const QString& usersFolder, int userNumber)
+{
+    bool whole = true;
+    for (const TKwestia& line : lines) {
+        const QString working = WorkingRecordingPath(usersFolder, userNumber, line.Sound);
+        if (line.Sound.isEmpty() || !QFile::exists(working))
+            continue;
+        const QString kept = KeptRecordingPath(usersFolder, userNumber, line.Sound);
+        QDir().mkpath(QFileInfo(kept).path());
+        // Copy first: the kept recording of earlier visits goes only once the new one is whole.
+        const QString incoming = kept + QStringLiteral(".new");
+        QFile::remove(incoming);
+        if (!QFile::copy(working, incoming)) {
+            whole = false;
+            continue;
+        }
+        QFile::remove(kept);
+        if (!QFile::rename(incoming, kept)) {
+            whole = false;
+            continue;
+        }
+        QFile::remove(working);
+    }
+    return whole;
+}

@@ -1,0 +1,150 @@
+#include "../course/CourseFixture.h"
+#include "ModalWindows.h"
+
+#include "exercises/ExerciseMedia.h"
+#include "exercises/screens/dialogi/TDialogueArea.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
+
+#include "app/Screens.h"
+
+#include "course/AppState.h"
+
+#include "controls/TAALabel.h"
+#include "controls/TEdResButton.h"
+#include "controls/TWOwnrScrllBar.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+QByteArray Dialogue(int lineCount)
+{
+    QString lines;
+    for (int k = 0; k < lineCount; ++k) {
+        const QString text = k == 1 ? QStringLiteral("A rather long line that surely needs more than one row of this "
+                                                     "dialogue area to be read in full by the learner.")
+                                    : QStringLiteral("Line %1.").arg(k);
+        lines += QStringLiteral("<kwestia id=\"%1\" osoba=\"%2\" sampel=\"d%1.wav\" visible=\"1\"><tresc>%3</tresc>"
+                                "<tlumaczenie id=\"0\">Kwestia %1</tlumaczenie></kwestia>")
+                     .arg(k)
+                     .arg(k % 2 + 1)
+                     .arg(text);
+    }
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>5</id>"
+                           "<nazwa id=\"0\">Dialog</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
+                           "<param1>1</param1><param2>1</param2></config><body>"
+                           "<tryb_znikania id=\"1\">2</tryb_znikania><tryb_znikania id=\"2\">2</tryb_znikania>"
+                           "<polecenia><typ id=\"1\"><polecenie id=\"0\">Posłuchaj dialogu.</polecenie></typ></polecenia>")
+            + lines + QStringLiteral("</body></cwiczenie>"))
+        .toUtf8();
+}
+
+class NotingMedia : public ExerciseMedia {
+public:
+    void PlayMedia(const QString& path, bool) override { Played.append(QFileInfo(path).fileName()); }
+    void ShowTextPackage(const QString&) override {}
+    void PlayMediaList(const QStringList& files, const QStringList& pauses, std::function<void()> onFinished) override
+    {
+        QStringList names;
+        for (const QString& file : files)
+            names.append(QFileInfo(file).fileName());
+        Lists.append(names);
+        Pauses.append(pauses);
+        Finish = std::move(onFinished);
+    }
+    void StopMedia() override {}
+    bool IsPlaying() const override { return false; }
+    bool IsShown() const override { return false; }
+    void HideMedia() override {}
+    QStringList Played;
+    QList<QStringList> Lists;
+    QList<QStringList> Pauses;
+    std::function<void()> Finish;
+};
+
+class DialoguePresentation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.MakeCurrent();
+        SetMedia(&media);
+        Screens::Register(Screens::ContentsFromExercise, [this] { ++contentsShown; });
+    }
+    void TearDown() override
+    {
+        if (screen)
+            screen->close();
+        SetMedia(nullptr);
+        Screens::Register(Screens::ContentsFromExercise, {});
+    }
+    TfrmDialogi_Prez* Open(int lineCount)
+    {
+        folder.Write(QStringLiteral("Dane1/dialog.xml"), Dialogue(lineCount));
+        screen = TfrmDialogi_Prez::Open(App().DanePath(QStringLiteral("dialog.xml")), 11);
+        return screen;
+    }
+    // A point of a line's first row in the drawing area.
+    QPoint OnLine(int line, int x) const { return {x, screen->Lines()[line].HitRect.top() + 5}; }
+
+    ProgramFolder folder;
+    ModalWindows modal;
+    NotingMedia media;
+    int contentsShown = 0;
+    QPointer<TfrmDialogi_Prez> screen;
+};
+
+TEST_F(DialoguePresentation, OpensWithItsRowsAndTheMissingFileMessage)
+{
+    EXPECT_EQ(TfrmDialogi_Prez::Open(App().DanePath(QStringLiteral("none.xml")), 11), nullptr);
+    EXPECT_EQ(modal.Messages.value(0), QStringLiteral("Brak pliku ćwiczenia! (3)"));
+
+    ASSERT_NE(Open(4), nullptr);
+    EXPECT_EQ(screen->Polecenie()->Caption(), QStringLiteral("Posłuchaj dialogu."));
+    EXPECT_EQ(screen->Obszar()->geometry(), QRect(35, 182, 630, 523));
+    ASSERT_EQ(screen->Lines().size(), 4u);
+    EXPECT_GE(screen->Layout().Lines()[1].Rows, 2) << "the long line flows over rows";
+    EXPECT_EQ(screen->Lines()[2].HitRect.top(),
+              screen->Layout().Lines()[1].Top + 25 * screen->Layout().Lines()[1].Rows + 2);
+    EXPECT_EQ(screen->Lines()[1].HitRect.height(), 23 * screen->Layout().Lines()[1].Rows);
+    EXPECT_FALSE(screen->ScrollBar()->isVisible());
+    EXPECT_TRUE(screen->btnMedia()->isVisible());
+    EXPECT_EQ(screen->LineAt(QPoint(300, 700)), -1);
+}
+
+TEST_F(DialoguePresentation, PlaysALineASpeakerAndTheWholeDialogue)
+{
+    ASSERT_NE(Open(4), nullptr);
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(2, 300));
+    EXPECT_EQ(media.Played, QStringList{QStringLiteral("d2.wav")});
+
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 62));
+    ASSERT_EQ(media.Lists.size(), 1);
+    EXPECT_EQ(media.Lists[0], (QStringList{"d1.wav", "d3.wav"})) << "speaker 2's lines in order";
+    EXPECT_EQ(media.Pauses[0], (QStringList{"583", "1"})) << "7 characters of \"Line 2.\", then the end";
+    EXPECT_EQ(screen->btnMedia()->Tag(), 1);
+    media.Finish();
+    EXPECT_EQ(screen->btnMedia()->Tag(), 0);
+
+    QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
+    ASSERT_EQ(media.Lists.size(), 2);
+    EXPECT_EQ(media.Lists[1], (QStringList{"d0.wav", "d1.wav", "d2.wav", "d3.wav"}));
+    EXPECT_EQ(screen->HighlightedLine(), 0);
+    EXPECT_EQ(screen->btnMedia()->Tag(), 1);
+    media.Finish();
+    EXPECT_EQ(screen->HighlightedLine(), -1);
+    EXPECT_EQ(screen->btnMedia()->Tag(), 0);
+}
+
+TEST_F(DialoguePresentation, ALongDialogueScrollsByRows)
+{
+    ASSERT_NE(Open(30), nullptr);
+    ASSERT_TRUE(screen->ScrollBar()->isVisible());
+    const int total = screen->Layout().TotalHeight();
+    EXPECT_EQ(screen->ScrollBar()->Max(), (total - 523) / 25);
+    const int before = screen->Lines()[5].HitRect.top();
+    screen->ScrollBar()->setPosition(2);
+    EXPECT_EQ(screen->Lines()[5].HitRect.top(), before - 50);
+}
+
+} // namespace
