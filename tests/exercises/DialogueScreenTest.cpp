@@ -4,12 +4,14 @@
 #include "exercises/ExerciseMedia.h"
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
 
 #include "app/Screens.h"
 
 #include "course/AppState.h"
 
 #include "controls/TAALabel.h"
+#include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
@@ -145,6 +147,40 @@ TEST_F(DialoguePresentation, ALongDialogueScrollsByRows)
     const int before = screen->Lines()[5].HitRect.top();
     screen->ScrollBar()->setPosition(2);
     EXPECT_EQ(screen->Lines()[5].HitRect.top(), before - 50);
+}
+
+TEST_F(DialoguePresentation, ComprehensionWithOneWrongClick)
+{
+    folder.Write(QStringLiteral("Dane1/dialog.xml"), Dialogue(6));
+    QPointer<TfrmDialogi_Rozum> game = TfrmDialogi_Rozum::Open(App().DanePath(QStringLiteral("dialog.xml")), 14);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Game().Hidden(), 2) << "mode 2 of a six-line dialogue hides two lines";
+    EXPECT_EQ(media.Played.value(0), game->Game().CurrentSound()) << "the first sound plays as the screen opens";
+    EXPECT_FALSE(game->PanelWynik()->isVisible());
+
+    std::vector<int> hidden;
+    for (const TKwestia& line : game->Lines())
+        if (!line.Shown)
+            hidden.push_back(line.Index);
+    ASSERT_EQ(hidden.size(), 2u);
+    const auto press = [&game](int line) {
+        QTest::mouseClick(game->Obszar(), Qt::LeftButton, {}, game->Lines()[line].HitRect.center());
+    };
+    const int heard = game->Lines()[hidden[0]].Sound == game->Game().CurrentSound() ? hidden[0] : hidden[1];
+    const int other = heard == hidden[0] ? hidden[1] : hidden[0];
+    press(other);
+    EXPECT_EQ(game->Game().Wrong(), 1);
+    EXPECT_TRUE(game->PanelWynik()->isVisible());
+    EXPECT_EQ(game->PanelWynik()->Wynik(), 0);
+    press(heard);
+    EXPECT_TRUE(game->Lines()[heard].Shown);
+    EXPECT_EQ(media.Played.last(), game->Lines()[other].Sound) << "the next sound plays";
+    press(other);
+    EXPECT_TRUE(game->Game().Finished());
+    EXPECT_EQ(game->PanelWynik()->Wynik(), 67) << "2 / (1 + 2)";
+    EXPECT_TRUE(game->btnSpr()->isVisible());
+    EXPECT_FALSE(game->btnMedia()->isVisible());
+    game->close();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
 
 #include "app/Skin.h"
 
@@ -79,6 +80,24 @@ TEST_F(DialogueScreenshots, PresentationPlayingTheWholeDialogue)
     Save(screen, "dialogue-presentation.png");
     QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
     Save(screen, "dialogue-presentation-playing.png");
+}
+
+TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)
+{
+    TElement* element = FirstOfType(14);
+    ASSERT_NE(element, nullptr);
+    navigation->SetCurrentElement(element);
+    QPointer<TfrmDialogi_Rozum> game = TfrmDialogi_Rozum::Open(App().DanePath(element->FileName), 14);
+    ASSERT_NE(game, nullptr);
+    Save(game, "dialogue-comprehension.png");
+    for (const TKwestia& line : game->Lines()) {
+        if (!line.Shown && line.Sound == game->Game().CurrentSound()) {
+            game->LinePressed(line.Index);
+            break;
+        }
+    }
+    Save(game, "dialogue-comprehension-found.png");
+    game->close();
 }
 
 } // namespace

@@ -13,6 +13,11 @@
 // background under the area, each line's icons and its flowing text, shifted
 // by the scroll offset; only rows inside the area are drawn. Testable offscreen.
 struct DialoguePainter {
+    // The text of the lines: dark on the light backgrounds of the dialogues,
+    // the line that sounds in the program's blue.
+    static QColor TextColour() { return QColor(0x12, 0x3A, 0x5E); }
+    static QColor HighlightColour() { return QColor(0x07, 0x6B, 0xFF); }
+
     struct Icon {
         QImage Picture; // a null picture keeps its place and draws nothing
         int Dy = 0;     // below the row's top
