@@ -33,7 +33,7 @@ namespace {
 // shrinks as screens land; a type listed here that now opens fails the tour too,
 // so the list cannot go stale.
 const std::set<int> ScreensStillToBuild = {
-    18, 26,             // dialogues
+    18,                 // dialogues
     55, 56,             // vocabulary and grammar tests
     61, 62, 64, 68,     // vocabulary
 };

@@ -5,6 +5,7 @@
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
 
 #include "app/Screens.h"
 
@@ -181,6 +182,44 @@ TEST_F(DialoguePresentation, ComprehensionWithOneWrongClick)
     EXPECT_TRUE(game->btnSpr()->isVisible());
     EXPECT_FALSE(game->btnMedia()->isVisible());
     game->close();
+}
+
+TEST_F(DialoguePresentation, ArrangementWithOneSwapWrongThenCorrections)
+{
+    folder.Write(QStringLiteral("Dane1/dialog.xml"), Dialogue(5));
+    QPointer<TfrmDialogi_Ukl> arrangement = TfrmDialogi_Ukl::Open(App().DanePath(QStringLiteral("dialog.xml")), 26);
+    ASSERT_NE(arrangement, nullptr);
+    EXPECT_EQ(arrangement->Obszar()->geometry(), QRect(48, 182, 617, 523));
+    EXPECT_TRUE(arrangement->btnSpr()->isVisible());
+    const auto drag = [&arrangement](int from, int to) {
+        const QPoint start = arrangement->Lines()[from].HitRect.center();
+        const QPoint end = arrangement->Lines()[to].HitRect.center();
+        QTest::mousePress(arrangement->Obszar(), Qt::LeftButton, {}, start);
+        QTest::mouseRelease(arrangement->Obszar(), Qt::LeftButton, {}, end);
+    };
+    // Bring every line home by dragging, then swap the last two.
+    for (int line = 0; line < 5; ++line) {
+        int place = 0;
+        while (arrangement->Lines()[place].Index != line)
+            ++place;
+        if (place != line)
+            drag(place, line);
+    }
+    for (int place = 0; place < 5; ++place)
+        ASSERT_EQ(arrangement->Lines()[place].Index, place);
+    drag(4, 3);
+    QTest::mouseClick(arrangement->btnSpr(), Qt::LeftButton, {}, arrangement->btnSpr()->rect().center());
+    EXPECT_EQ(arrangement->PanelWynik()->Wynik(), 60) << "3 of 5 places right";
+    EXPECT_TRUE(arrangement->btnPopraw()->isVisible());
+    drag(0, 1);
+    EXPECT_EQ(arrangement->Lines()[0].Index, 0) << "no dragging after the check";
+
+    QTest::mouseClick(arrangement->btnPopraw(), Qt::LeftButton, {}, arrangement->btnPopraw()->rect().center());
+    EXPECT_FALSE(arrangement->btnPopraw()->isVisible());
+    for (int place = 0; place < 5; ++place)
+        EXPECT_EQ(arrangement->Lines()[place].Index, place) << "the corrections show the dialogue's order";
+    EXPECT_EQ(arrangement->Board().LearnerAnswer(3), QStringLiteral("Line 4."));
+    arrangement->close();
 }
 
 } // namespace

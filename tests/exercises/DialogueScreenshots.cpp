@@ -5,6 +5,7 @@
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
 
 #include "app/Skin.h"
 
@@ -98,6 +99,21 @@ TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)
     }
     Save(game, "dialogue-comprehension-found.png");
     game->close();
+}
+
+TEST_F(DialogueScreenshots, ArrangementCheckedAndCorrected)
+{
+    TElement* element = FirstOfType(26);
+    ASSERT_NE(element, nullptr);
+    navigation->SetCurrentElement(element);
+    QPointer<TfrmDialogi_Ukl> arrangement = TfrmDialogi_Ukl::Open(App().DanePath(element->FileName), 26);
+    ASSERT_NE(arrangement, nullptr);
+    Save(arrangement, "dialogue-arrangement.png");
+    QTest::mouseClick(arrangement->btnSpr(), Qt::LeftButton, {}, arrangement->btnSpr()->rect().center());
+    Save(arrangement, "dialogue-arrangement-checked.png");
+    QTest::mouseClick(arrangement->btnPopraw(), Qt::LeftButton, {}, arrangement->btnPopraw()->rect().center());
+    Save(arrangement, "dialogue-arrangement-corrected.png");
+    arrangement->close();
 }
 
 } // namespace

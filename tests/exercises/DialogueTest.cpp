@@ -1,6 +1,7 @@
 #include "../course/CourseFixture.h"
 
 #include "exercises/ExerciseDocument.h"
+#include "exercises/screens/dialogi/ArrangementBoard.h"
 #include "exercises/screens/dialogi/ComprehensionGame.h"
 #include "exercises/screens/dialogi/DialogueLayout.h"
 #include "exercises/screens/dialogi/DialogueLines.h"
@@ -261,6 +262,41 @@ TEST(ComprehensionGame, AWrongClickLowersTheReachableScore)
     EXPECT_TRUE(game.Finished());
     EXPECT_EQ(game.Score(), 75) << "3 / (1 + 3)";
     EXPECT_EQ(HiddenCount(lines), 0);
+}
+
+TEST(ArrangementBoard, AMoveShiftsTheLinesBetweenAndAnswersThemAll)
+{
+    ArrangementBoard board({0, 1, 2, 3, 4, 5});
+    board.Move(4, 1);
+    std::vector<int> order;
+    for (int k = 0; k < board.Count(); ++k)
+        order.push_back(board.LineAt(k));
+    EXPECT_EQ(order, (std::vector<int>{0, 4, 1, 2, 3, 5}));
+    for (int line = 0; line < 6; ++line)
+        EXPECT_EQ(board.Moved(line), line >= 1 && line <= 4) << line;
+    board.Move(1, 4);
+    EXPECT_EQ(board.Check(), 6) << "moved back, every line is in place";
+    board.Move(0, 5);
+    EXPECT_EQ(board.LineAt(0), 0) << "no moves after the check";
+}
+
+TEST(ArrangementBoard, CorrectionsRestoreTheOrderWithTheLearnersAnswers)
+{
+    const std::vector<QString> texts = {"zero", "one", "two", "three"};
+    ArrangementBoard board({1, 0, 2, 3});
+    board.Move(2, 3); // 1 0 3 2: lines 2 and 3 were moved, 0 and 1 never
+    EXPECT_EQ(board.Check(), 0);
+    board.Correct(texts);
+    EXPECT_TRUE(board.Corrected());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(board.LineAt(k), k);
+    EXPECT_EQ(board.LearnerAnswer(0), QString()) << "line 1 stood there, never moved";
+    EXPECT_EQ(board.LearnerAnswer(2), QStringLiteral("three"));
+    EXPECT_EQ(ArrangementHint("Twoja odpowiedź:", board.LearnerAnswer(0)), QStringLiteral("<B>Brak odpowiedzi.</B>"));
+    EXPECT_EQ(ArrangementHint("Twoja odpowiedź:", board.LearnerAnswer(3)),
+              QStringLiteral("Twoja odpowiedź: <BR> <B>two</B>"));
+    const QString longAnswer = QString(100, u'a') + QStringLiteral("b c");
+    EXPECT_EQ(ArrangementHint("H", longAnswer), QStringLiteral("H <BR> <B>") + QString(100, u'a') + "b <BR> c</B>");
 }
 
 } // namespace

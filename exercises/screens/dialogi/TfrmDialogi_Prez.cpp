@@ -2,6 +2,7 @@
 
 #include "TDialogueArea.h"
 #include "TfrmDialogi_Rozum.h"
+#include "TfrmDialogi_Ukl.h"
 
 #include "exercises/ExerciseMedia.h"
 
@@ -210,4 +211,5 @@ void RegisterDialogueScreens()
 {
     TfrmNawigacja::RegisterScreen(11, [](const QString& path, int t) { TfrmDialogi_Prez::Open(path, t); });
     TfrmNawigacja::RegisterScreen(14, [](const QString& path, int t) { TfrmDialogi_Rozum::Open(path, t); });
+    TfrmNawigacja::RegisterScreen(26, [](const QString& path, int t) { TfrmDialogi_Ukl::Open(path, t); });
 }
