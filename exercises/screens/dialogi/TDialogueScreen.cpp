@@ -12,6 +12,7 @@
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
 #include "controls/TEdKlawiaturka.h"
+#include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
@@ -66,6 +67,7 @@ TDialogueScreen::TDialogueScreen(const QString& name, const Places& places, bool
     connect(ScrollBar(), &TWOwnrScrllBar::changed, this, [this] { Repaint(); });
 
     painter_.Font = SkinFont(QStringLiteral("Verdana"), 11);
+    PanelWynik()->setGeometry(744, 64, 259, 90);
 }
 
 void TDialogueScreen::LoadExercise(const ExerciseDocument& document)

@@ -51,7 +51,6 @@ TfrmDialogi_Rozum::TfrmDialogi_Rozum(QWidget* parent)
     btnMedia()->move(btnMedia()->x(), 196);
     connect(btnMedia(), &TEdResButton::clicked, this, &TfrmDialogi_Rozum::btnMediaClick);
     btnSpr()->move(btnSpr()->x(), 196);
-    PanelWynik()->setGeometry(744, 64, 259, 90);
 
     painter_.IconOf = [this](int line, int slot) -> DialoguePainter::Icon {
         if (slot == 0)

@@ -131,7 +131,8 @@ void TfrmDialogi_Ukl::AreaMoved(QMouseEvent* event)
     // After the corrections the info mark of a wrong place tells what the learner had put there.
     const QPoint point = event->position().toPoint();
     const int place = PlaceAt(QPoint(kArea.width() - 1, point.y()));
-    const bool onMark = place >= 0 && !board_.Right(place) && point.x() >= 28 && point.x() < 28 + 24;
+    const int markX = place >= 0 ? layout_.Lines()[place].IconX.front() : 0;
+    const bool onMark = place >= 0 && !board_.Right(place) && point.x() >= markX && point.x() < markX + 24;
     Obszar()->setCursor(onMark ? Qt::PointingHandCursor : Qt::ArrowCursor);
     App().HintWindowText = onMark ? ArrangementHint(HintText(1), board_.LearnerAnswer(place)) : QString();
 }
