@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -120,6 +121,9 @@ TEST_F(DialoguePresentation, PlaysALineASpeakerAndTheWholeDialogue)
     ASSERT_NE(Open(4), nullptr);
     QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(2, 300));
     EXPECT_EQ(media.Played, QStringList{QStringLiteral("d2.wav")});
+    QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, OnLine(2, 300));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Kwestia 2")) << "a right click shows the translation";
+    EXPECT_EQ(media.Played.size(), 1);
 
     QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 62));
     ASSERT_EQ(media.Lists.size(), 1);

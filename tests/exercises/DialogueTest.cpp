@@ -143,26 +143,6 @@ TEST(DialogueLayout, AMarkNeverStartsARowAndEmptyTokensTakeNoSpace)
     EXPECT_EQ(line.Words[2].Pos.y(), 25);
 }
 
-TEST(DialogueRecordings, AWorkingRecordingReplacesTheKeptOneAtClose)
-{
-    ProgramFolder folder;
-    const QString users = folder.Path() + QStringLiteral("/Users");
-    folder.Write(QStringLiteral("Users/3_Media_Temp/usr_a.wav"), "new");
-    folder.Write(QStringLiteral("Users/3_Media_Arch/usr_a.wav"), "old");
-    folder.Write(QStringLiteral("Users/3_Media_Arch/usr_b.wav"), "kept");
-    std::vector<TKwestia> lines(2);
-    lines[0].Sound = QStringLiteral("a.wav");
-    lines[1].Sound = QStringLiteral("b.wav");
-    EXPECT_TRUE(ArchiveRecordings(lines, users, 3));
-    QFile a(KeptRecordingPath(users, 3, QStringLiteral("a.wav")));
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    EXPECT_EQ(a.readAll(), QByteArray("new"));
-    EXPECT_FALSE(QFile::exists(WorkingRecordingPath(users, 3, QStringLiteral("a.wav"))));
-    QFile b(KeptRecordingPath(users, 3, QStringLiteral("b.wav")));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(b.readAll(), QByteArray("kept")) << "a line not recorded this visit keeps its recording";
-}
-
 std::vector<TKwestia> Lines(int n, const std::vector<int>& hiddenByDocument = {})
 {
     std::vector<TKwestia> lines(n);

@@ -4,9 +4,6 @@
 
 #include "course/XmlReading.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -64,49 +61,4 @@ DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines)
         list.Pauses.append(QStringLiteral("10"));
     }
     return list;
-}
-
-namespace {
-
-QString RecordingPath(const QString& usersFolder, int userNumber, const char* kind, const QString& sound)
-{
-    return QStringLiteral("%1/%2_%3/usr_%4").arg(usersFolder).arg(userNumber).arg(QLatin1String(kind), sound);
-}
-
-} // namespace
-
-QString WorkingRecordingPath(const QString& usersFolder, int userNumber, const QString& sound)
-{
-    return RecordingPath(usersFolder, userNumber, "Media_Temp", sound);
-}
-
-QString KeptRecordingPath(const QString& usersFolder, int userNumber, const QString& sound)
-{
-    return RecordingPath(usersFolder, userNumber, "Media_Arch", sound);
-}
-
-bool ArchiveRecordings(const std::vector<TKwestia>& lines, const QString& usersFolder, int userNumber)
-{
-    bool whole = true;
-    for (const TKwestia& line : lines) {
-        const QString working = WorkingRecordingPath(usersFolder, userNumber, line.Sound);
-        if (line.Sound.isEmpty() || !QFile::exists(working))
-            continue;
-        const QString kept = KeptRecordingPath(usersFolder, userNumber, line.Sound);
-        QDir().mkpath(QFileInfo(kept).path());
-        // Copy first: the kept recording of earlier visits goes only once the new one is whole.
-        const QString incoming = kept + QStringLiteral(".new");
-        QFile::remove(incoming);
-        if (!QFile::copy(working, incoming)) {
-            whole = false;
-            continue;
-        }
-        QFile::remove(kept);
-        if (!QFile::rename(incoming, kept)) {
-            whole = false;
-            continue;
-        }
-        QFile::remove(working);
-    }
-    return whole;
 }

@@ -43,10 +43,3 @@ struct DialoguePlayList {
 DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker);
 // Every line in document order, 10 ms apart.
 DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines);
-
-// The working and kept recordings of a line's sound for a learner.
-QString WorkingRecordingPath(const QString& usersFolder, int userNumber, const QString& sound);
-QString KeptRecordingPath(const QString& usersFolder, int userNumber, const QString& sound);
-// At close: every working recording replaces the kept one of earlier visits.
-// Returns false when a recording could not be moved.
-bool ArchiveRecordings(const std::vector<TKwestia>& lines, const QString& usersFolder, int userNumber);

@@ -18,11 +18,12 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 
 namespace {
 
 const QRect kArea(35, 182, 630, 523);
-constexpr int kMicrophoneX = 8, kOwnRecordingX = 33, kSpeakerX = 62, kTextX = 91;
+constexpr int kSpeakerX = 62, kTextX = 91;
 
 QString HintOr(int number, const QString& fallback)
 {
@@ -97,10 +98,6 @@ TfrmDialogi_Prez::Zone TfrmDialogi_Prez::ZoneAt(const QPoint& point, int line) c
     const QRect& rect = lines_[line].HitRect;
     const bool firstRow = point.y() >= rect.top() && point.y() <= rect.top() + 24;
     const int x = point.x();
-    if (firstRow && x >= kMicrophoneX && x <= kMicrophoneX + mic_.width())
-        return Zone::Microphone;
-    if (firstRow && x >= kOwnRecordingX && x <= kOwnRecordingX + own_.width())
-        return lines_[line].OwnRecording ? Zone::OwnRecording : Zone::None;
     if (firstRow && x >= kSpeakerX && x <= kSpeakerX + Speaker(1).width())
         return Zone::Speaker;
     if (x >= kTextX)
@@ -112,8 +109,15 @@ void TfrmDialogi_Prez::AreaPressed(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     const int line = LineAt(point);
-    if (line < 0 || event->button() != Qt::LeftButton)
+    if (line < 0)
         return;
+    if (event->button() != Qt::LeftButton) {
+        // The translation of a line, in a bubble at the pointer.
+        if (ZoneAt(point, line) == Zone::Text && !lines_[line].Translation.isEmpty())
+            QToolTip::showText(event->globalPosition().toPoint(), lines_[line].Translation, Obszar());
+        return;
+    }
+    QToolTip::hideText();
     highlighted_ = -1;
     Repaint();
     switch (ZoneAt(point, line)) {

@@ -5,8 +5,8 @@
 // The dialogue presentation (type 11): the dialogue as rows of microphone,
 // own-recording and speaker icons before each line. A click on a line plays
 // it, on a speaker icon plays that speaker's part with pauses for the other
-// part, "Odtwórz" plays the whole dialogue highlighting the line that sounds.
-// Not scored.
+// part, "Odtwórz" plays the whole dialogue highlighting the line that sounds;
+// a right click shows the line's translation. Not scored.
 class TfrmDialogi_Prez : public TDialogueScreen {
     Q_OBJECT
 public:
@@ -18,8 +18,8 @@ public:
 
     int HighlightedLine() const { return highlighted_; }
 
-    // Where a press of a line lands: the zones of its first row.
-    enum class Zone { None, Microphone, OwnRecording, Speaker, Text };
+    // Where a press of a line lands: the speaker icon of its first row or its text.
+    enum class Zone { None, Speaker, Text };
     Zone ZoneAt(const QPoint& point, int line) const;
 
     void btnMediaClick();
