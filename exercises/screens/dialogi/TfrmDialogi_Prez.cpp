@@ -11,10 +11,11 @@
 #include "app/Skin.h"
 
 #include "course/AppState.h"
-#include "course/CourseModel.h"
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/TEdResButton.h"
+
+#include "users/HintOr.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -24,12 +25,6 @@ namespace {
 
 const QRect kArea(35, 182, 630, 523);
 constexpr int kSpeakerX = 62, kTextX = 91;
-
-QString HintOr(int number, const QString& fallback)
-{
-    const QString text = HintText(number);
-    return text.isEmpty() ? fallback : text;
-}
 
 } // namespace
 

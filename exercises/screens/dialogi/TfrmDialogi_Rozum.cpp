@@ -8,11 +8,12 @@
 #include "app/Screens.h"
 #include "app/Skin.h"
 
-#include "course/CourseModel.h"
 #include "course/XmlReading.h"
 
 #include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
+
+#include "users/HintOr.h"
 
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -21,12 +22,6 @@ namespace {
 
 const QRect kArea(35, 182, 630, 533);
 const QSize kFrame(40, 18); // the designed place of a hidden line
-
-QString HintOr(int number, const QString& fallback)
-{
-    const QString text = HintText(number);
-    return text.isEmpty() ? fallback : text;
-}
 
 int ModeItem(const ExerciseDocument& document, int position)
 {
