@@ -29,6 +29,7 @@
 
 #include "exercises/LearnerSettings.h"
 #include "exercises/screens/czytanka/TfrmCiekawostka.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
 #include "exercises/screens/literki/TfrmLiterki.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
@@ -194,6 +195,7 @@ void RegisterScreensAfterLogin(Windows& windows)
     RegisterVocabularyScreen();
     RegisterVocabularyTestScreen();
     RegisterGrammarTestScreen();
+    RegisterDialogueScreens();
     TfrmMainMenu* menu = windows.MainMenu.get();
     Screens::Register(Screens::MainMenu, [menu] {
         menu->show();

@@ -33,7 +33,7 @@ namespace {
 // shrinks as screens land; a type listed here that now opens fails the tour too,
 // so the list cannot go stale.
 const std::set<int> ScreensStillToBuild = {
-    11, 14, 18, 26,     // dialogues
+    18,                 // dialogue completion
 };
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"

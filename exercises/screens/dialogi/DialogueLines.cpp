@@ -1,0 +1,64 @@
+#include "DialogueLines.h"
+
+#include "exercises/ExerciseDocument.h"
+
+#include "course/XmlReading.h"
+
+
+#include <cmath>
+
+QString DialogueInstruction(const ExerciseDocument& document, int languageCode, int group)
+{
+    for (const ExerciseNode& typ : document.Body().Child(QStringLiteral("polecenia")).Children(QStringLiteral("typ")))
+        if (typ.IntAttribute(QStringLiteral("id")) == group)
+            return InstructionText(typ.LanguageText(QStringLiteral("polecenie"), languageCode));
+    return {};
+}
+
+std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage, bool keepBrackets)
+{
+    std::vector<TKwestia> lines;
+    for (const ExerciseNode& node : document.Body().Children(QStringLiteral("kwestia"))) {
+        TKwestia line;
+        line.Index = static_cast<int>(lines.size());
+        line.Speaker = node.IntAttribute(QStringLiteral("osoba"));
+        if (line.Speaker < 0 || line.Speaker > 255)
+            throw ContentError(QStringLiteral("osoba %1").arg(line.Speaker));
+        line.Text = node.ChildText(QStringLiteral("tresc"));
+        if (!keepBrackets)
+            line.Text.remove(u'<').remove(u'>');
+        line.Translation = node.LanguageText(QStringLiteral("tlumaczenie"), translationLanguage);
+        line.Sound = node.Attribute(QStringLiteral("sampel"));
+        line.Visible = node.Attribute(QStringLiteral("visible")).trimmed() != u"0";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker)
+{
+    DialoguePlayList list;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].Speaker != speaker)
+            continue;
+        list.Sounds.append(lines[k].Sound);
+        if (k + 1 < lines.size()) {
+            // Single precision, halves to even, as the pause was always computed.
+            const float pause = 1000.0f * static_cast<float>(lines[k + 1].Text.size()) / 12.0f;
+            list.Pauses.append(QString::number(static_cast<long>(std::nearbyint(pause))));
+        } else {
+            list.Pauses.append(QStringLiteral("1"));
+        }
+    }
+    return list;
+}
+
+DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines)
+{
+    DialoguePlayList list;
+    for (const TKwestia& line : lines) {
+        list.Sounds.append(line.Sound);
+        list.Pauses.append(QStringLiteral("10"));
+    }
+    return list;
+}

@@ -1,0 +1,214 @@
+#include "TfrmDialogi_Prez.h"
+
+#include "TDialogueArea.h"
+#include "TfrmDialogi_Rozum.h"
+#include "TfrmDialogi_Ukl.h"
+
+#include "exercises/ExerciseMedia.h"
+
+#include "pronunciation/media/TfrmMedia.h"
+
+#include "app/Skin.h"
+
+#include "course/AppState.h"
+#include "course/navigation/TfrmNawigacja.h"
+
+#include "controls/TEdResButton.h"
+
+#include "users/HintOr.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolTip>
+
+namespace {
+
+const QRect kArea(35, 182, 630, 523);
+constexpr int kSpeakerX = 62, kTextX = 91;
+
+} // namespace
+
+TfrmDialogi_Prez::TfrmDialogi_Prez(QWidget* parent)
+    : TDialogueScreen(QStringLiteral("frmDialogi_Prez"),
+                      Places{.Area = kArea, .ScrollBar = QRect(671, 182, 21, 533), .PaczkaPart = QPoint(131, 129),
+                             .PaczkaPartWidth = 534, .Polecenie = QRect(130, 151, 535, 25), .InstructionGroup = 1},
+                      false, parent)
+{
+    mic_ = SkinPicture(QStringLiteral("IMG_Mic"));
+    micStop_ = SkinPicture(QStringLiteral("IMG_Mic_Stop"));
+    own_ = SkinPicture(QStringLiteral("IMG_Chlopek"));
+
+    disconnect(btnMedia(), &TEdResButton::clicked, nullptr, nullptr);
+    btnMedia()->move(btnMedia()->x(), 196);
+    connect(btnMedia(), &TEdResButton::clicked, this, &TfrmDialogi_Prez::btnMediaClick);
+
+    painter_.IconOf = [this](int line, int slot) -> DialoguePainter::Icon {
+        const TKwestia& kwestia = lines_[line];
+        switch (slot) {
+        case 0: return {kwestia.RecordingNow ? micStop_ : mic_, 0};
+        case 1: return {kwestia.OwnRecording ? own_ : QImage(), 2};
+        default: return {Speaker(kwestia.Speaker), 2};
+        }
+    };
+    painter_.ColourOf = [this](int line) {
+        return line == highlighted_ ? DialoguePainter::HighlightColour() : DialoguePainter::TextColour();
+    };
+}
+
+TfrmDialogi_Prez::~TfrmDialogi_Prez() = default;
+
+TfrmDialogi_Prez* TfrmDialogi_Prez::Open(const QString& path, int typ)
+{
+    if (!CheckFileExists(path, 3))
+        return nullptr;
+    auto* screen = new TfrmDialogi_Prez;
+    screen->OpenExerciseScreen(path, typ);
+    return screen;
+}
+
+void TfrmDialogi_Prez::StartExercise()
+{
+    highlighted_ = -1;
+    SetMediaState(0);
+    btnMedia()->show();
+    Relayout();
+}
+
+DialogueLayout::Input TfrmDialogi_Prez::LayoutInput(const TKwestia& line) const
+{
+    return {line.Text, {mic_.width(), own_.width(), Speaker(3).width()}, true};
+}
+
+QRect TfrmDialogi_Prez::HitRect(int line) const
+{
+    // The whole row width, 23 pixels for every row of the line.
+    const DialogueLayout::Line& rows = layout_.Lines()[line];
+    return QRect(0, painter_.DrawnY(rows.Top) + 2, kArea.width(), 23 * rows.Rows);
+}
+
+TfrmDialogi_Prez::Zone TfrmDialogi_Prez::ZoneAt(const QPoint& point, int line) const
+{
+    if (line < 0 || line >= static_cast<int>(lines_.size()))
+        return Zone::None;
+    const QRect& rect = lines_[line].HitRect;
+    const bool firstRow = point.y() >= rect.top() && point.y() <= rect.top() + 24;
+    const int x = point.x();
+    if (firstRow && x >= kSpeakerX && x <= kSpeakerX + Speaker(1).width())
+        return Zone::Speaker;
+    if (x >= kTextX)
+        return Zone::Text;
+    return Zone::None;
+}
+
+void TfrmDialogi_Prez::AreaPressed(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const int line = LineAt(point);
+    if (line < 0)
+        return;
+    if (event->button() != Qt::LeftButton) {
+        // The translation of a line, in a bubble at the pointer.
+        if (ZoneAt(point, line) == Zone::Text && !lines_[line].Translation.isEmpty())
+            QToolTip::showText(event->globalPosition().toPoint(), lines_[line].Translation, Obszar());
+        return;
+    }
+    QToolTip::hideText();
+    highlighted_ = -1;
+    Repaint();
+    switch (ZoneAt(point, line)) {
+    case Zone::Speaker: PlaySpeaker(lines_[line].Speaker); break;
+    case Zone::Text:
+        SetMediaState(0);
+        StopPlaying();
+        PlayLine(lines_[line].Sound);
+        break;
+    default: break;
+    }
+}
+
+void TfrmDialogi_Prez::AreaMoved(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const Zone zone = ZoneAt(point, LineAt(point));
+    Obszar()->setCursor(zone == Zone::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void TfrmDialogi_Prez::PlaySpeaker(int speaker)
+{
+    SetMediaState(1);
+    PlayList(SpeakerPlayList(lines_, speaker));
+}
+
+void TfrmDialogi_Prez::btnMediaClick()
+{
+    if (btnMedia()->Tag() == 1) {
+        if (auto* window = dynamic_cast<TfrmMedia*>(Media()))
+            window->StopMediaList();
+        else
+            StopPlaying();
+        ListEnded();
+        return;
+    }
+    SetMediaState(1);
+    highlighted_ = 0;
+    Repaint();
+    QPointer<TfrmDialogi_Prez> self(this);
+    if (auto* window = dynamic_cast<TfrmMedia*>(Media())) {
+        window->OnListItem = [self, window] {
+            if (!self)
+                return;
+            self->highlighted_ = window->CurrentListItem;
+            self->Repaint();
+        };
+    }
+    PlayList(WholeDialoguePlayList(lines_));
+}
+
+void TfrmDialogi_Prez::PlayList(const DialoguePlayList& list)
+{
+    QStringList sounds;
+    for (const QString& sound : list.Sounds)
+        sounds.append(SoundPath(sound));
+    StopPlaying();
+    ExerciseMedia* media = Media();
+    if (media == nullptr)
+        return;
+    QPointer<TfrmDialogi_Prez> self(this);
+    media->PlayMediaList(sounds, list.Pauses, [self] {
+        if (self)
+            self->ListEnded();
+    });
+}
+
+void TfrmDialogi_Prez::ListEnded()
+{
+    if (auto* window = dynamic_cast<TfrmMedia*>(Media())) {
+        window->OnListItem = nullptr;
+        window->OnListFinished = nullptr;
+    }
+    SetMediaState(0);
+    highlighted_ = -1;
+    Repaint();
+}
+
+void TfrmDialogi_Prez::SetMediaState(int state)
+{
+    btnMedia()->setTag(state);
+    btnMedia()->setCaption(state == 1 ? HintOr(83, QStringLiteral("Zatrzymaj")) : HintOr(90, QStringLiteral("Odtwórz")));
+}
+
+void TfrmDialogi_Prez::ReleaseExercise()
+{
+    if (auto* window = dynamic_cast<TfrmMedia*>(Media())) {
+        window->OnListItem = nullptr;
+        window->OnListFinished = nullptr;
+    }
+    TDialogueScreen::ReleaseExercise();
+}
+
+void RegisterDialogueScreens()
+{
+    TfrmNawigacja::RegisterScreen(11, [](const QString& path, int t) { TfrmDialogi_Prez::Open(path, t); });
+    TfrmNawigacja::RegisterScreen(14, [](const QString& path, int t) { TfrmDialogi_Rozum::Open(path, t); });
+    TfrmNawigacja::RegisterScreen(26, [](const QString& path, int t) { TfrmDialogi_Ukl::Open(path, t); });
+}
