@@ -15,7 +15,7 @@ build=${KURS_FUZZ_BUILD:-build-fuzz}
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files)
+  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files fuzz_dictionary_file)
 fi
 if [[ -z ${KURS_FUZZ_SKIP_BUILD:-} ]]; then
   if [[ ! -f $build/build.ninja ]]; then
@@ -64,6 +64,15 @@ pcm = b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * 220 * i / rat
 header = b"RIFF" + struct.pack("<I", 36 + len(pcm)) + b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16) \
     + b"data" + struct.pack("<I", len(pcm))
 put("fuzz_speech_files", "sine.wav", header + pcm)
+# The dictionary's stored form, as the build writes it from content/dictionary.
+for tsv in sorted(glob.glob(os.path.join(content, "dictionary", "*.tsv"))):
+    lines = []
+    for number, row in enumerate([r for r in open(tsv, encoding="utf-8").read().splitlines()
+                                  if r and not r.startswith("#")][:40], start=1):
+        digit, headword, translation = row.split("\t")
+        plain = "000%d [%s]%s=[%s] %s====" % (number, digit, headword, digit, translation)
+        lines.append("".join(chr(ord(c) + 0x0B) for c in plain) + "\r\n")
+    put("fuzz_dictionary_file", os.path.basename(tsv) + ".txtde", b"\xff\xfe" + "".join(lines).encode("utf-16-le"))
 PY
 
 # Caches of outside libraries that live as long as the process are no leak of ours.
