@@ -6,6 +6,7 @@
 #include "exercises/ExerciseMedia.h"
 #include "exercises/LearnerSettings.h"
 
+#include "aids/TfrmPomoc.h"
 #include "app/Skin.h"
 #include "app/TfrmMsgBox.h"
 
@@ -805,14 +806,7 @@ QString TfrmSlowka::PrintHtml() const
 
 void TfrmSlowka::btnDrukujClick()
 {
-    if (!App().PrinterPresent) {
-        ShowMsgBox(QStringLiteral("Brak zainstalowanej drukarki."), QStringLiteral("Uwaga"), TfrmMsgBox::Information);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
-    QApplication::restoreOverrideCursor();
+    PrintOnDefaultPrinter([this](QPrinter& printer) { PrintTo(printer); });
 }
 
 void TfrmSlowka::PrintTo(QPrinter& printer)

@@ -7,6 +7,7 @@
 #include "exercises/LearnerSettings.h"
 #include "exercises/TfrmTlumaczenie.h"
 
+#include "aids/TfrmPomoc.h"
 #include "app/Skin.h"
 #include "app/TfrmMsgBox.h"
 
@@ -631,14 +632,7 @@ void TfrmWpisywanie::btnDrukujClick()
 {
     CommitEdit();
     CloseList();
-    if (!App().PrinterPresent) {
-        ShowMsgBox(QStringLiteral("Brak zainstalowanej drukarki."), QStringLiteral("Uwaga"), TfrmMsgBox::Information);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
-    QApplication::restoreOverrideCursor();
+    PrintOnDefaultPrinter([this](QPrinter& printer) { PrintTo(printer); });
 }
 
 void TfrmWpisywanie::PrintTo(QPrinter& printer)
