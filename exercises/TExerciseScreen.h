@@ -44,6 +44,16 @@ public:
     // "Brak pliku ćwiczenia! (code)", shows the contents window again and
     // returns false.
     static bool CheckFileExists(const QString& path, int missingFileCode);
+    // A new screen of the family opened on `path`, or none when the file is missing.
+    template <class Screen>
+    static Screen* OpenNew(const QString& path, int typ, int missingFileCode)
+    {
+        if (!CheckFileExists(path, missingFileCode))
+            return nullptr;
+        auto* screen = new Screen();
+        screen->OpenExerciseScreen(path, typ);
+        return screen;
+    }
 
     // Resets, loads the document, attaches the navigation bar, starts and shows.
     void OpenExerciseScreen(const QString& path, int mode);

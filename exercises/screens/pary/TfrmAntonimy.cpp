@@ -114,11 +114,7 @@ TfrmAntonimy::~TfrmAntonimy() = default;
 
 TfrmAntonimy* TfrmAntonimy::Open(const QString& path, int typ)
 {
-    if (!CheckFileExists(path, 2))
-        return nullptr;
-    auto* screen = new TfrmAntonimy();
-    screen->OpenExerciseScreen(path, typ);
-    return screen;
+    return OpenNew<TfrmAntonimy>(path, typ, 2);
 }
 
 QWidget* TfrmAntonimy::Obszar() const

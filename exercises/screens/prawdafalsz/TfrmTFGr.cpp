@@ -73,11 +73,7 @@ TfrmTFGr::~TfrmTFGr() = default;
 
 TfrmTFGr* TfrmTFGr::Open(const QString& path, int typ)
 {
-    if (!CheckFileExists(path, 6))
-        return nullptr;
-    auto* screen = new TfrmTFGr();
-    screen->OpenExerciseScreen(path, typ);
-    return screen;
+    return OpenNew<TfrmTFGr>(path, typ, 6);
 }
 
 QWidget* TfrmTFGr::Obszar() const

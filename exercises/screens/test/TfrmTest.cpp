@@ -88,11 +88,7 @@ TfrmTest::~TfrmTest() = default;
 
 TfrmTest* TfrmTest::Open(const QString& path, int typ)
 {
-    if (!CheckFileExists(path, 3))
-        return nullptr;
-    auto* screen = new TfrmTest();
-    screen->OpenExerciseScreen(path, typ);
-    return screen;
+    return OpenNew<TfrmTest>(path, typ, 3);
 }
 
 QWidget* TfrmTest::Obszar() const

@@ -136,11 +136,7 @@ TfrmSlowkaTest::~TfrmSlowkaTest() = default;
 
 TfrmSlowkaTest* TfrmSlowkaTest::Open(const QString& path, int typ)
 {
-    if (!CheckFileExists(path, 2))
-        return nullptr;
-    auto* screen = new TfrmSlowkaTest();
-    screen->OpenExerciseScreen(path, typ);
-    return screen;
+    return OpenNew<TfrmSlowkaTest>(path, typ, 2);
 }
 
 QWidget* TfrmSlowkaTest::Statystyka() const

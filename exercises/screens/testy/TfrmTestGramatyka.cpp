@@ -123,11 +123,7 @@ TfrmTestGramatyka::~TfrmTestGramatyka() = default;
 
 TfrmTestGramatyka* TfrmTestGramatyka::Open(const QString& path, int typ)
 {
-    if (!CheckFileExists(path, 3))
-        return nullptr;
-    auto* screen = new TfrmTestGramatyka();
-    screen->OpenExerciseScreen(path, typ);
-    return screen;
+    return OpenNew<TfrmTestGramatyka>(path, typ, 3);
 }
 
 QWidget* TfrmTestGramatyka::Obszar() const
