@@ -1,10 +1,17 @@
 #include "../support/ProgramDriver.h"
+#include "../support/ScreenReading.h"
+
+#include "controls/SkinFonts.h"
 
 #include <QDate>
 #include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -166,6 +173,179 @@ TEST(ExerciseEndToEnd, TheDictionaryOpensFromTheContentsAndFromARightClickOnAWor
     learner.Shot(QStringLiteral("dictionary-right-click.png"));
     process.kill();
     process.waitForFinished();
+}
+
+// The three drag-and-click screens whose tiles and answers are dealt in a new
+// order every run: each is read off the screen before it is answered.
+
+constexpr int ReadingIconsScrolled = 25; // wheel notches that bring "Gramatyka" of lesson 1 to the top
+constexpr int SentenceGapsIconX = 937, SentenceGapsIconY = 245; // "To be: zdania twierdzące": "Zdania"
+constexpr int SentenceGapsRowY = 269, TestPageRowY = 293;        // its two pages' rows
+constexpr int OppositesIconX = 966, ReadingGroupRowY = 653;      // "Czytanie: List od Emmy": its fourth page
+constexpr int CorrectX = 927, CorrectY = 445;                    // "Popraw", shown above "Jeszcze raz"
+constexpr int SecondPageX = 804, SecondPageY = 224;              // the page button "2"
+
+bool YellowTile(const QColor& c) { return c.red() > 220 && c.green() > 200 && c.blue() < 200; }
+bool BlueCard(const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 160; }
+bool GapFrame(const QColor& c) { return c.blue() > 180 && c.green() > 120 && c.red() < 160; }
+
+// The left edge of the first gap frame on the sentence line around y.
+int GapLeft(const QImage& shot, int y)
+{
+    int left = INT_MAX;
+    for (int row = y - 8; row <= y + 8; ++row)
+        for (const Stretch& run : StretchesAlongRow(shot, row, 136, 700, 1, GapFrame))
+            left = std::min(left, run.First);
+    return left;
+}
+
+QImage Screen(const Learner& learner, const QString& shots, const QString& name)
+{
+    learner.Shot(name);
+    return QImage(shots + QLatin1Char('/') + name);
+}
+
+TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongCheckedAndCorrected)
+{
+    RegisterSkinFonts();
+    VirtualDisplay display(1024, 768);
+    ASSERT_TRUE(display.IsRunning());
+    FreshProgram program;
+    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
+    const Learner learner(display, shots);
+
+    QProcess process;
+    program.Start(process, display);
+    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+    learner.Click(ContentsButtonX, ContentsButtonY);
+    learner.Click(ExpandAllX, ExpandAllY);
+    learner.Wheel(600, 400, ReadingIconsScrolled);
+
+    // Sentence gaps: every tile into its sentence, except "am" and one "is"
+    // traded between the first two sentences: 5 of 7.
+    const std::map<QString, QString> sentenceAnswers = {
+        {QStringLiteral("I"), QStringLiteral("is")},          {QStringLiteral("My brother"), QStringLiteral("am")},
+        {QStringLiteral("We"), QStringLiteral("are")},        {QStringLiteral("Tom and Anna"), QStringLiteral("are")},
+        {QStringLiteral("It"), QStringLiteral("is")},         {QStringLiteral("You"), QStringLiteral("are")},
+        {QStringLiteral("Mr Smith"), QStringLiteral("is")}};
+    QStringList leads;
+    for (const auto& [lead, tile] : sentenceAnswers)
+        leads << lead;
+    learner.Click(SentenceGapsIconX, SentenceGapsIconY);
+    QImage shot = Screen(learner, shots, QStringLiteral("sentences-opened.png"));
+    const QStringList forms = {QStringLiteral("am"), QStringLiteral("is"), QStringLiteral("are")};
+    std::multimap<QString, int> tiles; // word -> x of the tile's middle
+    for (const Stretch& run : StretchesAlongRow(shot, 216, 100, 760, 40, YellowTile))
+        tiles.emplace(ReadWord(shot, QRect(run.First + 3, 215, run.Last - run.First - 5, 18), forms,
+                               SkinFont(QStringLiteral("Tahoma"), 10)),
+                      run.Middle());
+    ASSERT_EQ(tiles.size(), 7u);
+    ASSERT_EQ(tiles.count(QStringLiteral("am")), 1u);
+    const std::vector<Stretch> sentences = TextLinesIn(shot, 136, 145, 255, 600);
+    ASSERT_EQ(sentences.size(), 7u);
+    for (const Stretch& line : sentences) {
+        const int y = line.Middle(), gap = GapLeft(shot, y);
+        ASSERT_LT(gap, 700);
+        const QString lead = ReadWord(shot, QRect(134, y - 9, gap - 136, 19), leads, SkinFont(QStringLiteral("Verdana"), 9));
+        const auto tile = tiles.find(sentenceAnswers.at(lead));
+        ASSERT_NE(tile, tiles.end()) << lead.toStdString();
+        learner.Drag(tile->second, 224, gap + 30, y);
+        tiles.erase(tile);
+    }
+    learner.Shot(QStringLiteral("sentences-answered.png"));
+    learner.Click(CheckX, CheckY);
+    learner.Shot(QStringLiteral("sentences-checked.png"));
+    learner.Click(CorrectX, CorrectY);
+    learner.Shot(QStringLiteral("sentences-corrected.png"));
+
+    // The test page: questions and their answers both shuffled, some below
+    // the fold; all right but "Anna ___ fourteen.": 5 of 6.
+    const std::map<QString, QString> testAnswers = {
+        {QStringLiteral("She ___ my sister."), QStringLiteral("is")},
+        {QStringLiteral("I ___ twelve years old."), QStringLiteral("am")},
+        {QStringLiteral("They ___ from Spain."), QStringLiteral("are")},
+        {QStringLiteral("My name ___ Tom."), QStringLiteral("is")},
+        {QStringLiteral("We ___ very happy today."), QStringLiteral("are")},
+        {QStringLiteral("Anna ___ fourteen."), QStringLiteral("am")}};
+    QStringList questions;
+    for (const auto& [question, answer] : testAnswers)
+        questions << question;
+    learner.Click(SecondPageX, SecondPageY);
+    const QFont testFont = SkinFont(QStringLiteral("Verdana"), 9);
+    std::set<QString> answered;
+    for (int look = 0; look < 8 && answered.size() < testAnswers.size(); ++look) {
+        shot = Screen(learner, shots, QStringLiteral("test-page-%1.png").arg(look));
+        for (const Stretch& line : TextLinesIn(shot, 112, 135, 205, 700)) {
+            const int y = line.Middle();
+            if (y + 82 + 10 > 700)
+                continue;
+            const QString question = ReadWord(shot, QRect(110, y - 9, 520, 19), questions, testFont);
+            if (answered.count(question) != 0)
+                continue;
+            for (const int answerY : {y + 34, y + 58, y + 82})
+                if (ReadWord(shot, QRect(156, answerY - 9, 100, 19), forms, testFont) == testAnswers.at(question)) {
+                    learner.Click(146, answerY);
+                    answered.insert(question);
+                }
+        }
+        learner.Wheel(400, 450, 3);
+    }
+    ASSERT_EQ(answered.size(), testAnswers.size());
+    learner.Click(CheckX, CheckY);
+    learner.Shot(QStringLiteral("test-page-checked.png"));
+    learner.Click(CorrectX, CorrectY);
+    learner.Shot(QStringLiteral("test-page-corrected.png"));
+    learner.Key(QStringLiteral("Escape"));
+    learner.Shot(QStringLiteral("grammar-scores-in-contents.png"));
+    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/grammar-scores-in-contents.png"), SentenceGapsRowY));
+    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/grammar-scores-in-contents.png"), TestPageRowY));
+
+    // Opposites: each card into the row of its opposite, but "late" and
+    // "slow" traded: 4 of 6.
+    const std::map<QString, QString> opposites = {
+        {QStringLiteral("old"), QStringLiteral("young")}, {QStringLiteral("tall"), QStringLiteral("short")},
+        {QStringLiteral("happy"), QStringLiteral("sad")}, {QStringLiteral("big"), QStringLiteral("small")},
+        {QStringLiteral("fast"), QStringLiteral("late")}, {QStringLiteral("early"), QStringLiteral("slow")}};
+    QStringList rowWords, cardWords;
+    for (const auto& [row, card] : opposites) {
+        rowWords << row;
+        cardWords << card;
+    }
+    learner.Click(OppositesIconX, ReadingGroupRowY);
+    shot = Screen(learner, shots, QStringLiteral("opposites-opened.png"));
+    std::map<QString, int> cards;
+    for (const Stretch& run : StretchesAlongRow(shot, 221, 100, 760, 40, BlueCard))
+        cards[ReadWord(shot, QRect(run.First + 3, 220, run.Last - run.First - 5, 18), cardWords,
+                       SkinFont(QStringLiteral("Tahoma"), 10, true))] = run.Middle();
+    ASSERT_EQ(cards.size(), 6u);
+    const std::vector<Stretch> rows = TextLinesIn(shot, 224, 300, 255, 430);
+    ASSERT_EQ(rows.size(), 6u);
+    for (const Stretch& row : rows) {
+        const QString word = ReadWord(shot, QRect(222, row.First - 3, 90, row.Last - row.First + 7), rowWords,
+                                      SkinFont(QStringLiteral("Tahoma"), 11));
+        learner.Drag(cards.at(opposites.at(word)), 229, 163, row.Middle());
+    }
+    learner.Shot(QStringLiteral("opposites-answered.png"));
+    learner.Click(CheckX, CheckY);
+    learner.Shot(QStringLiteral("opposites-checked.png"));
+    learner.Click(CorrectX, CorrectY);
+    learner.Shot(QStringLiteral("opposites-corrected.png"));
+    learner.Key(QStringLiteral("Escape"));
+    // Four rows further down, the opposites' own row takes the group's place.
+    learner.Wheel(600, 400, 4);
+    learner.Shot(QStringLiteral("opposites-score-in-contents.png"));
+    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/opposites-score-in-contents.png"), ReadingGroupRowY));
+
+    const QByteArray results = FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml")));
+    for (const auto& [file, score] : {std::pair{"l01_gram_zdania.xml", 71}, std::pair{"l01_gram_test.xml", 83},
+                                      std::pair{"l02_przeciwienstwa.xml", 67}}) {
+        const qsizetype entry = results.indexOf(QByteArray("<plik nazwa=\"Paczki\\") + file + "\">");
+        ASSERT_NE(entry, -1) << file << "\n" << results.constData();
+        EXPECT_EQ(results.indexOf("<postep>" + QByteArray::number(score) + "</postep>", entry),
+                  results.indexOf("<postep>", entry))
+            << file << "\n" << results.constData();
+    }
+    learner.QuitThroughTheCloseButton(process, 24);
 }
 
 } // namespace

@@ -37,6 +37,9 @@ public:
     void RightClick(int x, int y) const;
     // Presses the left button over (x, y), holds it `heldMs` and releases it there.
     void Hold(int x, int y, int heldMs) const;
+    // Presses the left button over (fromX, fromY), moves in small steps to
+    // (toX, toY) and releases it there, as a hand drags a tile.
+    void Drag(int fromX, int fromY, int toX, int toY) const;
     void Type(const QString& text) const;
     void Key(const QString& key) const;
     // Turns the mouse wheel over (x, y): positive notches scroll down.
