@@ -15,7 +15,7 @@ build=${KURS_FUZZ_BUILD:-build-fuzz}
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files fuzz_dictionary_file)
+  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files fuzz_dictionary_file fuzz_report_definitions)
 fi
 if [[ -z ${KURS_FUZZ_SKIP_BUILD:-} ]]; then
   if [[ ! -f $build/build.ninja ]]; then
@@ -73,6 +73,10 @@ for tsv in sorted(glob.glob(os.path.join(content, "dictionary", "*.tsv"))):
         plain = "000%d [%s]%s=[%s] %s====" % (number, digit, headword, digit, translation)
         lines.append("".join(chr(ord(c) + 0x0B) for c in plain) + "\r\n")
     put("fuzz_dictionary_file", os.path.basename(tsv) + ".txtde", b"\xff\xfe" + "".join(lines).encode("utf-16-le"))
+# The report definitions, each followed by the tail that names the elements.
+with open(os.path.join(content, "Config", "stat.xml"), "rb") as f:
+    definitions = f.read()
+put("fuzz_report_definitions", "stat.xml", definitions + "01-03-2026 Lekcja 1. O'Brien \"x\" ąęść".encode("utf-8").ljust(48, b" ")[:48])
 PY
 
 # Caches of outside libraries that live as long as the process are no leak of ours.
