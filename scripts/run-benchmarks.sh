@@ -12,7 +12,7 @@ for bench in $(find build/bench -type f -executable -name '*_bench' | sort); do
   echo "== $bench"
   case "$(basename "$bench")" in
     # Programs that time whole program paths and print medians beside their floors.
-    startup_bench|signin_bench) "$bench" ;;
+    startup_bench|signin_bench|pronunciation_scores_bench) "$bench" ;;
     *) "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true ;;
   esac
 done

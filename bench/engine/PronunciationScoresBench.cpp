@@ -1,0 +1,282 @@
+// How well the pronunciation scores (score type 4) tell a learner which word
+// and which phone they said wrong, on the labelled set of
+// make-pronunciation-set.py: correct attempts, attempts with exactly one
+// phone substituted, and unrelated sentences, recognised one by one through
+// the speech library as the pronunciation lesson does. Prints each figure for
+// the whole set, per voice, per speed and per kind of substitution.
+//
+//     pronunciation_scores_bench [set-folder]
+//
+// The set is made on first use (about a minute and a half of espeak-ng).
+#include "speechlib/Fonetra.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Word {
+    std::string name, phones;
+};
+
+struct Attempt {
+    std::string file, kind, phrase, voice, substitution;
+    int speed = 0, wrongWord = -1, wrongPhone = -1;
+    std::vector<Word> words;
+    // Filled by the recognition.
+    bool garbage = false;
+    double seconds = 0, recognitionSeconds = 0;
+    std::vector<double> wordScores;
+    std::vector<double> wrongWordPhoneScores;
+};
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+std::vector<Attempt> readManifest(const fs::path& folder)
+{
+    std::vector<Attempt> attempts;
+    std::ifstream manifest(folder / "manifest.tsv");
+    std::string line;
+    while (std::getline(manifest, line)) {
+        const std::vector<std::string> f = split(line, '\t');
+        if (f.size() < 9)
+            continue;
+        Attempt a;
+        a.file = (folder / f[0]).string();
+        a.kind = f[1];
+        a.phrase = f[2];
+        a.voice = f[3];
+        a.speed = std::stoi(f[4]);
+        a.wrongWord = std::stoi(f[5]);
+        a.wrongPhone = std::stoi(f[6]);
+        a.substitution = f[7];
+        for (const std::string& w : split(f[8], '|')) {
+            const std::size_t colon = w.find(':');
+            a.words.push_back({w.substr(0, colon), w.substr(colon + 1)});
+        }
+        attempts.push_back(std::move(a));
+    }
+    return attempts;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The network and engine dictionary of a phrase, as the course writes them.
+void writePhrase(const fs::path& folder, const std::vector<Word>& words)
+{
+    std::ostringstream lattice;
+    lattice << "SUBLAT=<GARBAGE>\r\nN=6 L=6\r\nI=0 W=!NULL\r\nI=1 W=!NULL\r\nI=2 W=!NULL\r\nI=3 W=_GV_GBGEMARKER_\r\n"
+               "I=4 W=!NULL\r\nI=5 W=P__GV_GBGE_\r\nJ=0 S=0 E=1\r\nJ=1 S=1 E=5\r\nJ=2 S=2 E=1 l=-16\r\nJ=3 S=2 E=3\r\n"
+               "J=4 S=3 E=4\r\nJ=5 S=5 E=2\r\n.\r\n";
+    const std::size_t k = words.size();
+    lattice << "N=" << k + 5 << " L=" << k + 5 << "\r\nI=0 W=!NULL\r\nI=1 W=!NULL\r\nI=2 W=<s>\r\nI=3 W=</s>\r\n"
+            << "I=4 L=<GARBAGE>\r\n";
+    std::string dictionary = readFile(folder / "tmp0.dct") + "\r\n";
+    std::map<std::string, bool> written;
+    for (std::size_t j = 0; j < k; ++j) {
+        lattice << "I=" << j + 5 << " W=" << words[j].name << "\r\n";
+        if (!written[words[j].name])
+            dictionary += words[j].name + " [" + words[j].name + "] " + words[j].phones + "\r\n";
+        written[words[j].name] = true;
+    }
+    lattice << "J=0 S=0 E=2\r\nJ=1 S=3 E=1\r\nJ=2 S=2 E=4 l=-16\r\nJ=3 S=4 E=3\r\nJ=4 S=2 E=5\r\n";
+    for (std::size_t j = 0; j + 1 < k; ++j)
+        lattice << "J=" << j + 5 << " S=" << j + 5 << " E=" << j + 6 << "\r\n";
+    lattice << "J=" << k + 4 << " S=" << k + 4 << " E=3\r\n\r\n";
+    std::ofstream(folder / "bench.lat", std::ios::binary) << lattice.str();
+    std::ofstream(folder / "bench.dct", std::ios::binary) << dictionary;
+}
+
+void recognise(Attempt& a)
+{
+    a.seconds = static_cast<double>(fs::file_size(a.file) - 44) / (2 * 22050.0);
+    VX_I4_NewSoundFile(a.file.c_str());
+    const auto start = std::chrono::steady_clock::now();
+    const char* text = VX_STRING_Recognize();
+    a.recognitionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string expected;
+    for (const Word& w : a.words)
+        expected += w.name + " ";
+    a.garbage = text == nullptr || expected != text;
+    if (a.garbage)
+        return;
+    // Word 1 is the sentence start.
+    for (std::size_t j = 0; j < a.words.size(); ++j)
+        a.wordScores.push_back(VX_R8_WordScore(static_cast<std::uint32_t>(j + 2)));
+    if (a.wrongWord >= 0) {
+        const auto word = static_cast<std::uint32_t>(a.wrongWord + 2);
+        for (std::uint32_t p = 1; p <= VX_N4_PhonesPerWord(word); ++p)
+            a.wrongWordPhoneScores.push_back(VX_R8_WordPhoneScore(word, p));
+    }
+}
+
+double share(int part, int whole)
+{
+    return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+struct Figures {
+    int correct = 0, correctGarbage = 0, wrong = 0, unrelated = 0, unrelatedGarbage = 0;
+    double recall = 0, auc = 0, lowestWord = 0, lowestPhone = 0, realTime = 0;
+    int wrongScored = 0;
+};
+
+// `threshold`: the word score under which a word is flagged, set so that 10 %
+// of the correct words of the whole set are flagged.
+Figures figuresOf(const std::vector<const Attempt*>& attempts, double threshold)
+{
+    Figures f;
+    std::vector<double> correctWords, wrongWords;
+    int lowestWord = 0, lowestPhone = 0, phoneCases = 0;
+    double speech = 0, work = 0;
+    for (const Attempt* a : attempts) {
+        speech += a->seconds;
+        work += a->recognitionSeconds;
+        if (a->kind == "unrelated") {
+            ++f.unrelated;
+            f.unrelatedGarbage += a->garbage;
+            continue;
+        }
+        if (a->kind == "correct") {
+            ++f.correct;
+            f.correctGarbage += a->garbage;
+            correctWords.insert(correctWords.end(), a->wordScores.begin(), a->wordScores.end());
+            continue;
+        }
+        ++f.wrong;
+        if (a->garbage)
+            continue;
+        const double score = a->wordScores[static_cast<std::size_t>(a->wrongWord)];
+        wrongWords.push_back(score);
+        lowestWord += score <= *std::min_element(a->wordScores.begin(), a->wordScores.end());
+        if (static_cast<std::size_t>(a->wrongPhone) < a->wrongWordPhoneScores.size()) {
+            ++phoneCases;
+            lowestPhone += a->wrongWordPhoneScores[static_cast<std::size_t>(a->wrongPhone)] <=
+                           *std::min_element(a->wrongWordPhoneScores.begin(), a->wrongWordPhoneScores.end());
+        }
+    }
+    f.wrongScored = static_cast<int>(wrongWords.size());
+    int flagged = 0;
+    for (double w : wrongWords)
+        flagged += w < threshold;
+    f.recall = share(flagged, f.wrongScored);
+    double pairs = 0;
+    for (double c : correctWords)
+        for (double w : wrongWords)
+            pairs += c > w ? 1.0 : c == w ? 0.5 : 0.0;
+    f.auc = correctWords.empty() || wrongWords.empty() ? 0.0 : pairs / (correctWords.size() * wrongWords.size());
+    f.lowestWord = share(lowestWord, f.wrongScored);
+    f.lowestPhone = share(lowestPhone, phoneCases);
+    f.realTime = speech > 0 ? work / speech : 0;
+    return f;
+}
+
+void printRow(const std::string& name, const Figures& f)
+{
+    std::printf("%-16s %6.1f %6.3f %7.1f %7.1f %8.1f (%3d) %8.1f (%3d) %6.3f\n", name.c_str(), f.recall, f.auc,
+                f.lowestWord, f.lowestPhone, share(f.correctGarbage, f.correct), f.correct,
+                share(f.unrelatedGarbage, f.unrelated), f.unrelated, f.realTime);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const fs::path set = argc > 1 ? fs::path(argv[1]) : fs::path(KURS_PRONUNCIATION_SET);
+    if (!fs::exists(set / "manifest.tsv")) {
+        std::printf("making the labelled set in %s ...\n", set.c_str());
+        const std::string command = "python3 '" KURS_PRONUNCIATION_SET_SCRIPT "' '" + set.string() + "'";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "the set could not be made\n");
+            return 1;
+        }
+    }
+    std::vector<Attempt> attempts = readManifest(set);
+
+    std::string pattern = (fs::temp_directory_path() / "kurs-scores-bench-XXXXXX").string();
+    const fs::path folder = ::mkdtemp(pattern.data());
+    for (const auto& entry : fs::directory_iterator(KURS_ENGLISH_CONTENT))
+        fs::copy_file(entry.path(), folder / entry.path().filename());
+    for (const char* extension : {".list", ".mmf"})
+        fs::copy_file(std::string(KURS_ENGLISH_MODEL_BASE) + extension,
+                      folder / (fs::path(KURS_ENGLISH_MODEL_BASE).filename().string() + extension));
+    std::ofstream(folder / "config.cfg", std::ios::binary | std::ios::app) << "SOURCE = FILE\r\n";
+    if (VX_I4_InitSR((folder / "config.cfg").c_str()) != 0) {
+        std::fprintf(stderr, "the recogniser did not start: %s\n", VX_STRING_ErrorLog());
+        return 1;
+    }
+    std::string loaded;
+    for (Attempt& a : attempts) {
+        if (a.phrase != loaded) {
+            writePhrase(folder, a.words);
+            if (VX_I4_NewResource("bench.lat", "bench.dct") < 0) {
+                std::fprintf(stderr, "the network of \"%s\" was refused: %s\n", a.phrase.c_str(), VX_STRING_ErrorLog());
+                return 1;
+            }
+            loaded = a.phrase;
+        }
+        recognise(a);
+    }
+    VX_V_Exit();
+    fs::remove_all(folder);
+
+    std::vector<double> correctWords;
+    for (const Attempt& a : attempts)
+        if (a.kind == "correct")
+            correctWords.insert(correctWords.end(), a.wordScores.begin(), a.wordScores.end());
+    std::sort(correctWords.begin(), correctWords.end());
+    const double threshold = correctWords.empty() ? 0.0 : correctWords[correctWords.size() / 10];
+
+    std::printf("%zu attempts; a word is flagged under %.1f (10 %% of correct words)\n", attempts.size(), threshold);
+    std::printf("%-16s %6s %6s %7s %7s %14s %14s %6s\n", "", "recall", "AUC", "lowestW", "lowestP", "garbage-ok %",
+                "unrelated %", "xRT");
+    const auto select = [&](const std::function<bool(const Attempt&)>& keep) {
+        std::vector<const Attempt*> chosen;
+        for (const Attempt& a : attempts)
+            if (keep(a))
+                chosen.push_back(&a);
+        return chosen;
+    };
+    printRow("all", figuresOf(select([](const Attempt&) { return true; }), threshold));
+    std::map<std::string, bool> voices, kinds;
+    for (const Attempt& a : attempts) {
+        voices[a.voice] = true;
+        if (!a.substitution.empty())
+            kinds[a.substitution] = true;
+    }
+    for (const auto& [voice, _] : voices)
+        printRow(voice, figuresOf(select([&](const Attempt& a) { return a.voice == voice; }), threshold));
+    for (int speed : {150, 110})
+        printRow("speed " + std::to_string(speed),
+                 figuresOf(select([&](const Attempt& a) { return a.speed == speed && a.kind != "unrelated"; }), threshold));
+    for (const auto& [kind, _] : kinds)
+        printRow(kind, figuresOf(select([&](const Attempt& a) { return a.substitution == kind || a.kind == "correct"; }),
+                                 threshold));
+    return 0;
+}
