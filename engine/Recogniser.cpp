@@ -26,8 +26,7 @@ RecognitionResult resultOf(const DecodedPath& path, const DecodingGraph& graph, 
             scored.startFrame = phone.startFrame;
             scored.endFrame = phone.endFrame;
             const int length = phone.endFrame - phone.startFrame + 1;
-            scored.goodness = PronunciationScorer::goodness(
-                phone.acoustic, scorer.loopScore(scores, phone.startFrame, phone.endFrame), length);
+            scored.goodness = scorer.phoneGoodness(scores, phone.phoneId, phone.startFrame, phone.endFrame);
             scored.logLikelihood = natsOfUnits(phone.acoustic);
             weighted += scored.goodness * length;
             frames += length;
@@ -52,7 +51,7 @@ bool Recogniser::recognise(const std::vector<std::int16_t>& samples, std::uint32
                            const Delivery& partial, const Delivery& final)
 {
     const ScoreMatrix scores = model_->score(resampled(samples, rateHz, AcousticModel::kRateHz));
-    const PronunciationScorer scorer(model_->phoneModels());
+    const PronunciationScorer scorer(model_->phoneModels(), model_->phones().find("sil").value_or(-1));
     ViterbiDecoder decoder(*graph_, model_->phoneModels());
     const int partialFrames = partialPeriodMs > 0 ? std::max(1, partialPeriodMs / 10) : 0;
     const DecodedPath path = decoder.decode(scores, partial ? partialFrames : 0, [&](const DecodedPath& partialPath) {

@@ -182,24 +182,31 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadNetwork,
                              "a loop of null nodes with a positive weight"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PronunciationScore, AFittingPhoneScoresOneAndALossHalvesItEveryTwoNatsPerFrame)
+TEST(PronunciationScore, APhoneIsJudgedAgainstEveryOtherPhoneOverItsOwnFrames)
 {
     const std::vector<PhoneModel> phoneModels = models();
-    const PronunciationScorer scorer(phoneModels);
     const ScoreMatrix scores = framesOf({{"a", 6}, {"b", 6}});
-    // Frames 0..5 fit a: the loop can do no better than a itself.
-    EXPECT_EQ(scorer.loopScore(scores, 0, 5), -1 * 3 - 2 * 3);
-    EXPECT_EQ(scorer.loopScore(scores, 0, 1), kImpossible) << "no phone is shorter than three frames";
+    // One model through frames 0..5: two self-loops and three forward steps.
+    EXPECT_EQ(PronunciationScorer::alignScore(scores, phoneModels[0], 0, 5), -1 * 3 - 2 * 3);
+    EXPECT_EQ(PronunciationScorer::alignScore(scores, phoneModels[0], 0, 1), kImpossible)
+        << "no phone is shorter than three frames";
 
-    const Score loop = scorer.loopScore(scores, 6, 11);
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(loop, loop, 6), 1.0);
-    EXPECT_NEAR(PronunciationScorer::goodness(loop - unitsOfNats(2.0 * 6), loop, 6), 0.5, 0.01);
-    EXPECT_NEAR(PronunciationScorer::goodness(loop - unitsOfNats(6.0 * 6), loop, 6), 0.125, 0.01);
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(loop + 5, loop, 6), 1.0) << "never above 1";
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(loop, kImpossible, 6), 0.0);
-    // a forced on frames that fit b: 60 units a frame lost.
-    const Score forcedA = -1 * 3 - 2 * 3 - 6 * kMismatch;
-    EXPECT_NEAR(PronunciationScorer::goodness(forcedA, loop, 6), std::exp2(-natsOfUnits(kMismatch) / 2.0), 1e-9);
+    const PronunciationScorer scorer(phoneModels, *kPhones.find("sil"));
+    EXPECT_DOUBLE_EQ(scorer.phoneGoodness(scores, 0, 0, 5), 1.0) << "a said as a";
+    // a expected where b was said: b wins by one mismatch a frame.
+    EXPECT_NEAR(scorer.phoneGoodness(scores, 0, 6, 11),
+                std::exp2(-natsOfUnits(kMismatch) / PronunciationScorer::kHalvingNatsPerFrame), 1e-9);
+    // Where silence fits, a loses nothing to the phones that compete: silence is not one.
+    const ScoreMatrix quiet = framesOf({{"sil", 6}});
+    EXPECT_DOUBLE_EQ(scorer.phoneGoodness(quiet, 0, 0, 5), 1.0);
+
+    // The loss per frame halves the goodness every two nats; never above 1.
+    const Score best = -9;
+    EXPECT_NEAR(PronunciationScorer::goodness(best - unitsOfNats(2.0 * 6), best, 6), 0.5, 0.01);
+    EXPECT_NEAR(PronunciationScorer::goodness(best - unitsOfNats(6.0 * 6), best, 6), 0.125, 0.01);
+    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(best + 5, best, 6), 1.0);
+    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(kImpossible, best, 6), 0.0) << "the phone cannot fill its frames";
+    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(best, kImpossible, 6), 1.0) << "no competitor can";
 }
 
 } // namespace
