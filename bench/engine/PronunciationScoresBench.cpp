@@ -136,9 +136,19 @@ void recognise(Attempt& a)
     }
 }
 
-double share(int part, int whole)
+double share(double part, int whole)
 {
     return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+// 1 when `value` is the lowest of `values` alone, 1/k when it shares the
+// lowest score with k - 1 others (a tie does not point the learner at it).
+double lowestCredit(double value, const std::vector<double>& values)
+{
+    const double lowest = *std::min_element(values.begin(), values.end());
+    if (value > lowest)
+        return 0.0;
+    return 1.0 / static_cast<double>(std::count(values.begin(), values.end(), lowest));
 }
 
 struct Figures {
@@ -153,7 +163,8 @@ Figures figuresOf(const std::vector<const Attempt*>& attempts, double threshold)
 {
     Figures f;
     std::vector<double> correctWords, wrongWords;
-    int lowestWord = 0, lowestPhone = 0, phoneCases = 0;
+    double lowestWord = 0, lowestPhone = 0;
+    int phoneCases = 0;
     double speech = 0, work = 0;
     for (const Attempt* a : attempts) {
         speech += a->seconds;
@@ -174,11 +185,11 @@ Figures figuresOf(const std::vector<const Attempt*>& attempts, double threshold)
             continue;
         const double score = a->wordScores[static_cast<std::size_t>(a->wrongWord)];
         wrongWords.push_back(score);
-        lowestWord += score <= *std::min_element(a->wordScores.begin(), a->wordScores.end());
+        lowestWord += lowestCredit(score, a->wordScores);
         if (static_cast<std::size_t>(a->wrongPhone) < a->wrongWordPhoneScores.size()) {
             ++phoneCases;
-            lowestPhone += a->wrongWordPhoneScores[static_cast<std::size_t>(a->wrongPhone)] <=
-                           *std::min_element(a->wrongWordPhoneScores.begin(), a->wrongWordPhoneScores.end());
+            lowestPhone += lowestCredit(a->wrongWordPhoneScores[static_cast<std::size_t>(a->wrongPhone)],
+                                        a->wrongWordPhoneScores);
         }
     }
     f.wrongScored = static_cast<int>(wrongWords.size());
