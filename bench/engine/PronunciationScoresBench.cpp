@@ -8,6 +8,8 @@
 //     pronunciation_scores_bench [set-folder]
 //
 // The set is made on first use (about a minute and a half of espeak-ng).
+#include "RecognitionFolder.h"
+
 #include "speechlib/Fonetra.h"
 
 #include <algorithm>
@@ -17,21 +19,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Word {
-    std::string name, phones;
-};
+// A word and its phones.
+using Word = std::pair<std::string, std::string>;
 
 struct Attempt {
     std::string file, kind, phrase, voice, substitution;
@@ -74,43 +72,11 @@ std::vector<Attempt> readManifest(const fs::path& folder)
         a.substitution = f[7];
         for (const std::string& w : split(f[8], '|')) {
             const std::size_t colon = w.find(':');
-            a.words.push_back({w.substr(0, colon), w.substr(colon + 1)});
+            a.words.emplace_back(w.substr(0, colon), w.substr(colon + 1));
         }
         attempts.push_back(std::move(a));
     }
     return attempts;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The network and engine dictionary of a phrase, as the course writes them.
-void writePhrase(const fs::path& folder, const std::vector<Word>& words)
-{
-    std::ostringstream lattice;
-    lattice << "SUBLAT=<GARBAGE>\r\nN=6 L=6\r\nI=0 W=!NULL\r\nI=1 W=!NULL\r\nI=2 W=!NULL\r\nI=3 W=_GV_GBGEMARKER_\r\n"
-               "I=4 W=!NULL\r\nI=5 W=P__GV_GBGE_\r\nJ=0 S=0 E=1\r\nJ=1 S=1 E=5\r\nJ=2 S=2 E=1 l=-16\r\nJ=3 S=2 E=3\r\n"
-               "J=4 S=3 E=4\r\nJ=5 S=5 E=2\r\n.\r\n";
-    const std::size_t k = words.size();
-    lattice << "N=" << k + 5 << " L=" << k + 5 << "\r\nI=0 W=!NULL\r\nI=1 W=!NULL\r\nI=2 W=<s>\r\nI=3 W=</s>\r\n"
-            << "I=4 L=<GARBAGE>\r\n";
-    std::string dictionary = readFile(folder / "tmp0.dct") + "\r\n";
-    std::map<std::string, bool> written;
-    for (std::size_t j = 0; j < k; ++j) {
-        lattice << "I=" << j + 5 << " W=" << words[j].name << "\r\n";
-        if (!written[words[j].name])
-            dictionary += words[j].name + " [" + words[j].name + "] " + words[j].phones + "\r\n";
-        written[words[j].name] = true;
-    }
-    lattice << "J=0 S=0 E=2\r\nJ=1 S=3 E=1\r\nJ=2 S=2 E=4 l=-16\r\nJ=3 S=4 E=3\r\nJ=4 S=2 E=5\r\n";
-    for (std::size_t j = 0; j + 1 < k; ++j)
-        lattice << "J=" << j + 5 << " S=" << j + 5 << " E=" << j + 6 << "\r\n";
-    lattice << "J=" << k + 4 << " S=" << k + 4 << " E=3\r\n\r\n";
-    std::ofstream(folder / "bench.lat", std::ios::binary) << lattice.str();
-    std::ofstream(folder / "bench.dct", std::ios::binary) << dictionary;
 }
 
 void recognise(Attempt& a)
@@ -122,7 +88,7 @@ void recognise(Attempt& a)
     a.recognitionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string expected;
     for (const Word& w : a.words)
-        expected += w.name + " ";
+        expected += w.first + " ";
     a.garbage = text == nullptr || expected != text;
     if (a.garbage)
         return;
@@ -230,22 +196,15 @@ int main(int argc, char** argv)
     }
     std::vector<Attempt> attempts = readManifest(set);
 
-    std::string pattern = (fs::temp_directory_path() / "kurs-scores-bench-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(pattern.data());
-    for (const auto& entry : fs::directory_iterator(KURS_ENGLISH_CONTENT))
-        fs::copy_file(entry.path(), folder / entry.path().filename());
-    for (const char* extension : {".list", ".mmf"})
-        fs::copy_file(std::string(KURS_ENGLISH_MODEL_BASE) + extension,
-                      folder / (fs::path(KURS_ENGLISH_MODEL_BASE).filename().string() + extension));
-    std::ofstream(folder / "config.cfg", std::ios::binary | std::ios::app) << "SOURCE = FILE\r\n";
-    if (VX_I4_InitSR((folder / "config.cfg").c_str()) != 0) {
+    const BenchRecognitionFolder folder;
+    if (VX_I4_InitSR(folder.config().c_str()) != 0) {
         std::fprintf(stderr, "the recogniser did not start: %s\n", VX_STRING_ErrorLog());
         return 1;
     }
     std::string loaded;
     for (Attempt& a : attempts) {
         if (a.phrase != loaded) {
-            writePhrase(folder, a.words);
+            folder.writePhrase(a.words);
             if (VX_I4_NewResource("bench.lat", "bench.dct") < 0) {
                 std::fprintf(stderr, "the network of \"%s\" was refused: %s\n", a.phrase.c_str(), VX_STRING_ErrorLog());
                 return 1;
@@ -255,7 +214,6 @@ int main(int argc, char** argv)
         recognise(a);
     }
     VX_V_Exit();
-    fs::remove_all(folder);
 
     std::vector<double> correctWords;
     for (const Attempt& a : attempts)
