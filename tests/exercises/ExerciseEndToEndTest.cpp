@@ -1,4 +1,4 @@
-#include "../support/ProgramDriver.h"
+#include "../support/ProgramTest.h"
 #include "../support/ScreenReading.h"
 
 #include "controls/SkinFonts.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-// Screen positions on the 1024 x 768 display.
+// Screen positions on the 1024 x 768 display_.
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
 constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"
 constexpr int GapRowY = 581;                                 // lesson 1, "Wpisywanie", with the tree expanded
@@ -31,14 +31,6 @@ constexpr int RightClickBoxX = 418, RightClickBoxY = 238;    // settings: "Uruch
 constexpr int SettingsOkX = 606, SettingsOkY = 566;          // settings: "OK"
 constexpr int NameWordX = 280, NameWordY = 299;              // "name" in the gap exercise's text
 
-// The row's score bar (the column "Wykonano") is green where it is filled.
-bool ScoreBarFilledAt(const QString& screenshot, int y)
-{
-    const QImage image(screenshot);
-    const QColor pixel = image.pixelColor(620, y);
-    return pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue();
-}
-
 void OpenTheGapExercise(const Learner& learner)
 {
     learner.Click(ContentsButtonX, ContentsButtonY);
@@ -46,70 +38,62 @@ void OpenTheGapExercise(const Learner& learner)
     learner.Click(350, GapRowY);
 }
 
-TEST(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestart)
-{
-    VirtualDisplay display(1024, 768);
-    ASSERT_TRUE(display.IsRunning());
-    FreshProgram program;
-    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
-    const Learner learner(display, shots);
+using ExerciseEndToEnd = ProgramTest;
 
-    QProcess first;
-    program.Start(first, display);
-    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
-    OpenTheGapExercise(learner);
-    learner.Shot(QStringLiteral("gap-opened.png"));
+TEST_F(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithNewLearner());
+    OpenTheGapExercise(learner_);
+    learner_.Shot(QStringLiteral("gap-opened.png"));
 
     // The first gap has the keyboard; Enter moves on. Six right, the last wrong.
     for (const char* answer : {"is", "I'm", "in", "years", "My", "your"}) {
-        learner.Type(QString::fromLatin1(answer));
-        learner.Key(QStringLiteral("Return"));
+        learner_.Type(QString::fromLatin1(answer));
+        learner_.Key(QStringLiteral("Return"));
     }
-    learner.Type(QStringLiteral("to"));
-    learner.Shot(QStringLiteral("gap-answered.png"));
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("gap-checked.png"));
+    learner_.Type(QStringLiteral("to"));
+    learner_.Shot(QStringLiteral("gap-answered.png"));
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("gap-checked.png"));
 
-    learner.Click(ListenX, ListenY);
-    learner.Shot(QStringLiteral("gap-media-window.png"));
-    learner.Click(TranslateX, TranslateY);
-    learner.Shot(QStringLiteral("gap-translation.png"));
-    learner.Key(QStringLiteral("Escape"));
+    learner_.Click(ListenX, ListenY);
+    learner_.Shot(QStringLiteral("gap-media-window.png"));
+    learner_.Click(TranslateX, TranslateY);
+    learner_.Shot(QStringLiteral("gap-translation.png"));
+    learner_.Key(QStringLiteral("Escape"));
 
     // The next element is the lesson's phrase list (a vocabulary package); the
     // result is recorded on the way, and Esc returns to the contents window.
-    learner.Click(NextX, NextY);
-    learner.Shot(QStringLiteral("gap-next-element.png"));
-    learner.Key(QStringLiteral("Escape"));
-    learner.Shot(QStringLiteral("gap-score-in-contents.png"));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/gap-score-in-contents.png"), GapRowY));
+    learner_.Click(NextX, NextY);
+    learner_.Shot(QStringLiteral("gap-next-element.png"));
+    learner_.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(ScoreBarFilledAt(Shot(QStringLiteral("gap-score-in-contents.png")), GapRowY));
 
     // The matching pairs: each left card joined to the right card of its row
     // (the line area lies between x 315 and 488 whatever the card width),
     // checked, and recorded when the learner leaves with Esc.
-    learner.Click(350, PairsRowY);
-    learner.Shot(QStringLiteral("pairs-opened.png"));
+    learner_.Click(350, PairsRowY);
+    learner_.Shot(QStringLiteral("pairs-opened.png"));
     for (int row = 0; row < 8; ++row) {
-        learner.Click(295, 237 + 52 * row);
-        learner.Click(508, 237 + 52 * row);
+        learner_.Click(295, 237 + 52 * row);
+        learner_.Click(508, 237 + 52 * row);
     }
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("pairs-checked.png"));
-    learner.Key(QStringLiteral("Escape"));
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("pairs-checked.png"));
+    learner_.Key(QStringLiteral("Escape"));
 
     // The true/false table: the first five rows right, the last one wrong.
-    learner.Click(350, TrueFalseRowY);
-    learner.Shot(QStringLiteral("truefalse-opened.png"));
+    learner_.Click(350, TrueFalseRowY);
+    learner_.Shot(QStringLiteral("truefalse-opened.png"));
     const bool firstColumn[] = {true, false, true, false, true, false};
     for (int row = 0; row < 6; ++row)
-        learner.Click(firstColumn[row] ? 149 : 218, 285 + 24 * row);
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("truefalse-checked.png"));
-    learner.Key(QStringLiteral("Escape"));
-    learner.Shot(QStringLiteral("truefalse-score-in-contents.png"));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/truefalse-score-in-contents.png"), TrueFalseRowY));
+        learner_.Click(firstColumn[row] ? 149 : 218, 285 + 24 * row);
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("truefalse-checked.png"));
+    learner_.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(ScoreBarFilledAt(Shot(QStringLiteral("truefalse-score-in-contents.png")), TrueFalseRowY));
 
-    const QByteArray results = FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml")));
+    const QByteArray results = FileContents(program_.Path(QStringLiteral("/Users/1_stat1.xml")));
     const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
     const QByteArray stored = "<plik nazwa=\"Paczki\\l01_wpisywanie.xml\">\n  <dane id=\"4\">\n   <data>" + today +
                               "</data>\n   <postep>86</postep>";
@@ -118,61 +102,52 @@ TEST(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARestar
     const qsizetype table = results.indexOf("<plik nazwa=\"Paczki\\l01_prawdafalsz.xml\">");
     ASSERT_NE(table, -1) << results.constData();
     EXPECT_EQ(results.indexOf("<postep>83</postep>", table), results.indexOf("<postep>", table)) << results.constData();
-    learner.QuitThroughTheCloseButton(first, 24);
+    learner_.QuitThroughTheCloseButton(process_, 24);
 
     // After a restart the row shows the score again.
-    QFile::remove(program.Path(QStringLiteral("/Config/log.txt")));
+    QFile::remove(program_.Path(QStringLiteral("/Config/log.txt")));
     QProcess second;
-    program.Start(second, display);
-    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
-    learner.Click(240, 250); // the profile's row
-    learner.Click(868, 307); // the course language
-    ASSERT_TRUE(WaitFor([&] { return program.CourseLoaded(); }));
-    learner.Click(ContentsButtonX, ContentsButtonY);
-    learner.Click(ExpandAllX, ExpandAllY);
-    learner.Shot(QStringLiteral("gap-score-after-restart.png"));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/gap-score-after-restart.png"), GapRowY));
-    learner.QuitThroughTheCloseButton(second, 24);
+    program_.Start(second, display_);
+    ASSERT_FALSE(display_.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
+    learner_.Click(240, 250); // the profile's row
+    learner_.Click(868, 307); // the course language
+    ASSERT_TRUE(WaitFor([&] { return program_.CourseLoaded(); }));
+    learner_.Click(ContentsButtonX, ContentsButtonY);
+    learner_.Click(ExpandAllX, ExpandAllY);
+    EXPECT_TRUE(ScoreBarFilledAt(Shot(QStringLiteral("gap-score-after-restart.png")), GapRowY));
+    learner_.QuitThroughTheCloseButton(second, 24);
 }
 
-TEST(ExerciseEndToEnd, TheDictionaryOpensFromTheContentsAndFromARightClickOnAWord)
+TEST_F(ExerciseEndToEnd, TheDictionaryOpensFromTheContentsAndFromARightClickOnAWord)
 {
-    VirtualDisplay display(1024, 768);
-    ASSERT_TRUE(display.IsRunning());
-    FreshProgram program;
-    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
-    const Learner learner(display, shots);
-
-    QProcess process;
-    program.Start(process, display);
-    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+    ASSERT_NO_FATAL_FAILURE(StartWithNewLearner());
 
     // Right-click look-ups are a setting of the profile, off for a new one.
-    learner.Shot(QStringLiteral("main-menu.png"));
-    learner.Click(SettingsX, SettingsY);
-    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Ustawienia$"), 5000).isEmpty());
-    learner.Click(RightClickBoxX, RightClickBoxY);
-    learner.Shot(QStringLiteral("dictionary-setting.png"));
-    learner.Click(SettingsOkX, SettingsOkY);
-    EXPECT_TRUE(FileContents(program.Path(QStringLiteral("/Users/usr.txt"))).size() > 0);
+    learner_.Shot(QStringLiteral("main-menu.png"));
+    learner_.Click(SettingsX, SettingsY);
+    ASSERT_FALSE(display_.WaitForWindow(QStringLiteral("^Ustawienia$"), 5000).isEmpty());
+    learner_.Click(RightClickBoxX, RightClickBoxY);
+    learner_.Shot(QStringLiteral("dictionary-setting.png"));
+    learner_.Click(SettingsOkX, SettingsOkY);
+    EXPECT_TRUE(FileContents(program_.Path(QStringLiteral("/Users/usr.txt"))).size() > 0);
 
-    learner.Click(ContentsButtonX, ContentsButtonY);
-    learner.Click(DictionaryX, DictionaryY);
-    const QString window = display.WaitForWindow(QStringLiteral("^Słownik$"), 5000);
+    learner_.Click(ContentsButtonX, ContentsButtonY);
+    learner_.Click(DictionaryX, DictionaryY);
+    const QString window = display_.WaitForWindow(QStringLiteral("^Słownik$"), 5000);
     ASSERT_FALSE(window.isEmpty());
-    learner.Type(QStringLiteral("sandwiches"));
-    learner.Key(QStringLiteral("Return"));
-    learner.Shot(QStringLiteral("dictionary-from-contents.png"));
-    learner.Key(QStringLiteral("Escape"));
-    ASSERT_TRUE(display.WaitUntilNoWindow(QStringLiteral("^Słownik$")));
+    learner_.Type(QStringLiteral("sandwiches"));
+    learner_.Key(QStringLiteral("Return"));
+    learner_.Shot(QStringLiteral("dictionary-from-contents.png"));
+    learner_.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(display_.WaitUntilNoWindow(QStringLiteral("^Słownik$")));
 
-    learner.Click(ExpandAllX, ExpandAllY);
-    learner.Click(350, GapRowY);
-    learner.RightClick(NameWordX, NameWordY);
-    EXPECT_FALSE(display.WaitForWindow(QStringLiteral("^Słownik$"), 5000).isEmpty());
-    learner.Shot(QStringLiteral("dictionary-right-click.png"));
-    process.kill();
-    process.waitForFinished();
+    learner_.Click(ExpandAllX, ExpandAllY);
+    learner_.Click(350, GapRowY);
+    learner_.RightClick(NameWordX, NameWordY);
+    EXPECT_FALSE(display_.WaitForWindow(QStringLiteral("^Słownik$"), 5000).isEmpty());
+    learner_.Shot(QStringLiteral("dictionary-right-click.png"));
+    process_.kill();
+    process_.waitForFinished();
 }
 
 // The three drag-and-click screens whose tiles and answers are dealt in a new
@@ -199,27 +174,14 @@ int GapLeft(const QImage& shot, int y)
     return left;
 }
 
-QImage Screen(const Learner& learner, const QString& shots, const QString& name)
-{
-    learner.Shot(name);
-    return QImage(shots + QLatin1Char('/') + name);
-}
 
-TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongCheckedAndCorrected)
+TEST_F(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongCheckedAndCorrected)
 {
     RegisterSkinFonts();
-    VirtualDisplay display(1024, 768);
-    ASSERT_TRUE(display.IsRunning());
-    FreshProgram program;
-    const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
-    const Learner learner(display, shots);
-
-    QProcess process;
-    program.Start(process, display);
-    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
-    learner.Click(ContentsButtonX, ContentsButtonY);
-    learner.Click(ExpandAllX, ExpandAllY);
-    learner.Wheel(600, 400, ReadingIconsScrolled);
+    ASSERT_NO_FATAL_FAILURE(StartWithNewLearner());
+    learner_.Click(ContentsButtonX, ContentsButtonY);
+    learner_.Click(ExpandAllX, ExpandAllY);
+    learner_.Wheel(600, 400, ReadingIconsScrolled);
 
     // Sentence gaps: every tile into its sentence, except "am" and one "is"
     // traded between the first two sentences: 5 of 7.
@@ -231,8 +193,8 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
     QStringList leads;
     for (const auto& [lead, tile] : sentenceAnswers)
         leads << lead;
-    learner.Click(SentenceGapsIconX, SentenceGapsIconY);
-    QImage shot = Screen(learner, shots, QStringLiteral("sentences-opened.png"));
+    learner_.Click(SentenceGapsIconX, SentenceGapsIconY);
+    QImage shot = QImage(Shot(QStringLiteral("sentences-opened.png")));
     const QStringList forms = {QStringLiteral("am"), QStringLiteral("is"), QStringLiteral("are")};
     std::multimap<QString, int> tiles; // word -> x of the tile's middle
     for (const Stretch& run : StretchesAlongRow(shot, 216, 100, 760, 40, YellowTile))
@@ -249,14 +211,14 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
         const QString lead = ReadWord(shot, QRect(134, y - 9, gap - 136, 19), leads, SkinFont(QStringLiteral("Verdana"), 9));
         const auto tile = tiles.find(sentenceAnswers.at(lead));
         ASSERT_NE(tile, tiles.end()) << lead.toStdString();
-        learner.Drag(tile->second, 224, gap + 30, y);
+        learner_.Drag(tile->second, 224, gap + 30, y);
         tiles.erase(tile);
     }
-    learner.Shot(QStringLiteral("sentences-answered.png"));
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("sentences-checked.png"));
-    learner.Click(CorrectX, CorrectY);
-    learner.Shot(QStringLiteral("sentences-corrected.png"));
+    learner_.Shot(QStringLiteral("sentences-answered.png"));
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("sentences-checked.png"));
+    learner_.Click(CorrectX, CorrectY);
+    learner_.Shot(QStringLiteral("sentences-corrected.png"));
 
     // The test page: questions and their answers both shuffled, some below
     // the fold; all right but "Anna ___ fourteen.": 5 of 6.
@@ -270,11 +232,11 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
     QStringList questions;
     for (const auto& [question, answer] : testAnswers)
         questions << question;
-    learner.Click(SecondPageX, SecondPageY);
+    learner_.Click(SecondPageX, SecondPageY);
     const QFont testFont = SkinFont(QStringLiteral("Verdana"), 9);
     std::set<QString> answered;
     for (int look = 0; look < 8 && answered.size() < testAnswers.size(); ++look) {
-        shot = Screen(learner, shots, QStringLiteral("test-page-%1.png").arg(look));
+        shot = QImage(Shot(QStringLiteral("test-page-%1.png").arg(look)));
         for (const Stretch& line : TextLinesIn(shot, 112, 135, 205, 700)) {
             const int y = line.Middle();
             if (y + 82 + 10 > 700)
@@ -284,21 +246,21 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
                 continue;
             for (const int answerY : {y + 34, y + 58, y + 82})
                 if (ReadWord(shot, QRect(156, answerY - 9, 100, 19), forms, testFont) == testAnswers.at(question)) {
-                    learner.Click(146, answerY);
+                    learner_.Click(146, answerY);
                     answered.insert(question);
                 }
         }
-        learner.Wheel(400, 450, 3);
+        learner_.Wheel(400, 450, 3);
     }
     ASSERT_EQ(answered.size(), testAnswers.size());
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("test-page-checked.png"));
-    learner.Click(CorrectX, CorrectY);
-    learner.Shot(QStringLiteral("test-page-corrected.png"));
-    learner.Key(QStringLiteral("Escape"));
-    learner.Shot(QStringLiteral("grammar-scores-in-contents.png"));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/grammar-scores-in-contents.png"), SentenceGapsRowY));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/grammar-scores-in-contents.png"), TestPageRowY));
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("test-page-checked.png"));
+    learner_.Click(CorrectX, CorrectY);
+    learner_.Shot(QStringLiteral("test-page-corrected.png"));
+    learner_.Key(QStringLiteral("Escape"));
+    const QString grammarScores = Shot(QStringLiteral("grammar-scores-in-contents.png"));
+    EXPECT_TRUE(ScoreBarFilledAt(grammarScores, SentenceGapsRowY));
+    EXPECT_TRUE(ScoreBarFilledAt(grammarScores, TestPageRowY));
 
     // Opposites: each card into the row of its opposite, but "late" and
     // "slow" traded: 4 of 6.
@@ -311,8 +273,8 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
         rowWords << row;
         cardWords << card;
     }
-    learner.Click(OppositesIconX, ReadingGroupRowY);
-    shot = Screen(learner, shots, QStringLiteral("opposites-opened.png"));
+    learner_.Click(OppositesIconX, ReadingGroupRowY);
+    shot = QImage(Shot(QStringLiteral("opposites-opened.png")));
     std::map<QString, int> cards;
     for (const Stretch& run : StretchesAlongRow(shot, 221, 100, 760, 40, BlueCard))
         cards[ReadWord(shot, QRect(run.First + 3, 220, run.Last - run.First - 5, 18), cardWords,
@@ -323,20 +285,19 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
     for (const Stretch& row : rows) {
         const QString word = ReadWord(shot, QRect(222, row.First - 3, 90, row.Last - row.First + 7), rowWords,
                                       SkinFont(QStringLiteral("Tahoma"), 11));
-        learner.Drag(cards.at(opposites.at(word)), 229, 163, row.Middle());
+        learner_.Drag(cards.at(opposites.at(word)), 229, 163, row.Middle());
     }
-    learner.Shot(QStringLiteral("opposites-answered.png"));
-    learner.Click(CheckX, CheckY);
-    learner.Shot(QStringLiteral("opposites-checked.png"));
-    learner.Click(CorrectX, CorrectY);
-    learner.Shot(QStringLiteral("opposites-corrected.png"));
-    learner.Key(QStringLiteral("Escape"));
+    learner_.Shot(QStringLiteral("opposites-answered.png"));
+    learner_.Click(CheckX, CheckY);
+    learner_.Shot(QStringLiteral("opposites-checked.png"));
+    learner_.Click(CorrectX, CorrectY);
+    learner_.Shot(QStringLiteral("opposites-corrected.png"));
+    learner_.Key(QStringLiteral("Escape"));
     // Four rows further down, the opposites' own row takes the group's place.
-    learner.Wheel(600, 400, 4);
-    learner.Shot(QStringLiteral("opposites-score-in-contents.png"));
-    EXPECT_TRUE(ScoreBarFilledAt(shots + QStringLiteral("/opposites-score-in-contents.png"), ReadingGroupRowY));
+    learner_.Wheel(600, 400, 4);
+    EXPECT_TRUE(ScoreBarFilledAt(Shot(QStringLiteral("opposites-score-in-contents.png")), ReadingGroupRowY));
 
-    const QByteArray results = FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml")));
+    const QByteArray results = FileContents(program_.Path(QStringLiteral("/Users/1_stat1.xml")));
     for (const auto& [file, score] : {std::pair{"l01_gram_zdania.xml", 71}, std::pair{"l01_gram_test.xml", 83},
                                       std::pair{"l02_przeciwienstwa.xml", 67}}) {
         const qsizetype entry = results.indexOf(QByteArray("<plik nazwa=\"Paczki\\") + file + "\">");
@@ -345,7 +306,7 @@ TEST(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongChe
                   results.indexOf("<postep>", entry))
             << file << "\n" << results.constData();
     }
-    learner.QuitThroughTheCloseButton(process, 24);
+    learner_.QuitThroughTheCloseButton(process_, 24);
 }
 
 } // namespace
