@@ -196,6 +196,30 @@ QImage contentsBackground()
     return img;
 }
 
+// The progress reports: the navy side panel of the report buttons and the
+// card behind the grid (the grid is at 239, 92 and 714 x 572 here, 50 pixels above its place in the window).
+QImage reportsBackground()
+{
+    QImage img = exerciseBackground(Palette::Blue500, 5);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient side(0, 0, 0, H);
+    side.setColorAt(0, Palette::Navy700);
+    side.setColorAt(1, Palette::Navy900);
+    p.fillRect(QRect(0, 0, 232, H), side);
+    bubbles(p, Palette::Cyan, 13, 0.5);
+    p.fillRect(QRect(232, 0, 1, H), withAlpha(Palette::Cyan, 120));
+    paintLanguageBadge(p, QRectF(71, 24, 90, 60), 0);
+    centredText(p, QRectF(0, 90, 232, 30), QStringLiteral("Zalpiony kurs"), QStringLiteral("Lato"), 20, true, Palette::White);
+    p.fillRect(QRectF(20, 648, 192, 1), withAlpha(Palette::White, 60));
+    const QRectF cardRect(226, 14, 782, 660);
+    softShadow(p, rounded(cardRect, 14), 10, QPointF(0, 3), withAlpha(Palette::Navy900, 60));
+    p.setPen(QPen(Palette::Grey200, 1));
+    p.setBrush(withAlpha(Palette::White, 245));
+    p.drawRoundedRect(cardRect, 14, 14);
+    return img;
+}
+
 QImage menuBackground()
 {
     QImage img = exerciseBackground(Palette::Cyan, 7);
@@ -297,7 +321,8 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
             return false;
     }
     if (!save(dir.filePath(QStringLiteral("wyborcwiczenia_tlo.png")), contentsBackground(), error)
-        || !save(dir.filePath(QStringLiteral("start_bg.png")), menuBackground(), error))
+        || !save(dir.filePath(QStringLiteral("start_bg.png")), menuBackground(), error)
+        || !save(dir.filePath(QStringLiteral("postepy_tlo.png")), reportsBackground(), error))
         return false;
     for (int k = 1; k <= 5; ++k) {
         if (!save(dir.filePath(QStringLiteral("Loga/logo_%1.png").arg(k)), logo(k), error))

@@ -331,6 +331,29 @@ void drawContentsRows(SkinWriter& out)
         p.fillRect(QRectF(0, 0, 24, 1), withAlpha(Palette::White, 50));
     }
     sliceThree(out, header, 6, 6, [](int k) { return QStringLiteral("naglUp%1").arg(k); });
+
+    // The sorted column's header of the reports, in the caption blue, and its arrows.
+    QImage sorted = blank(24, 26);
+    {
+        QPainter p(&sorted);
+        prepare(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(vertical(0, 26, Palette::Cyan, Palette::Blue600));
+        p.drawRoundedRect(QRectF(0, 0, 24, 26), 6, 6);
+        p.fillRect(QRectF(0, 0, 24, 1), withAlpha(Palette::White, 70));
+    }
+    sliceThree(out, sorted, 6, 6, [](int k) { return QStringLiteral("naglDown%1").arg(k); });
+    for (bool ascending : {true, false}) {
+        QImage arrow = blank(10, 8);
+        QPainter p(&arrow);
+        prepare(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Palette::White);
+        p.drawPolygon(ascending ? QPolygonF({QPointF(0, 7), QPointF(10, 7), QPointF(5, 1)})
+                                : QPolygonF({QPointF(0, 1), QPointF(10, 1), QPointF(5, 7)}));
+        p.end();
+        out.picture(ascending ? QStringLiteral("IMG_SortAsc") : QStringLiteral("IMG_SortDesc"), arrow);
+    }
 }
 
 } // namespace
