@@ -271,6 +271,8 @@ TEST_F(ReportsWindow, MoreDrillsDownAndBackReturns)
 
     QTest::mouseClick(window->ReportButton(3), Qt::LeftButton, {}, window->ReportButton(3)->rect().center());
     EXPECT_EQ(window->lRaport()->Caption(), QStringLiteral("Wyniki grup ćwiczeń"));
+    QTest::mouseMove(window->Grid(), CellCentre(*window, 2, 0));
+    EXPECT_EQ(App().HintWindowText, QStringLiteral("Gramatyka")) << "the hint names the group under its picture";
     QTest::mouseDClick(window->Grid(), Qt::LeftButton, {}, CellCentre(*window, 2, 0));
     EXPECT_EQ(window->Browser().Kind(), 5);
     EXPECT_EQ(FirstCells(*window, 0), (QStringList{"Gramatyka", "Gramatyka", "Gramatyka"}));

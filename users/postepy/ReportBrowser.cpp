@@ -106,6 +106,13 @@ void ReportBrowser::Back()
         ShowReport(3);
 }
 
+QString ReportBrowser::HoverText() const
+{
+    if (hovered_.Row < 1 || columns_[hovered_.Column].Role != ReportColumnRole::Task)
+        return QString();
+    return CellText(hovered_.Row, hovered_.Column);
+}
+
 void ReportBrowser::PressAt(QPoint point)
 {
     pressed_ = CellAt(point);

@@ -63,6 +63,9 @@ public:
     // on the pressed "Więcej" cell drills down. True when the report changed.
     void HoverAt(QPoint point) { hovered_ = CellAt(point); }
     void Leave() { hovered_ = {}; }
+    // The hover text of the hovered cell: the group's name over its kind
+    // picture (the "ZADANIE" column shows no text), empty elsewhere.
+    QString HoverText() const;
     void PressAt(QPoint point);
     bool ReleaseAt(QPoint point);
     bool DoubleClickAt(QPoint point);

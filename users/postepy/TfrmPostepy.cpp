@@ -66,12 +66,16 @@ protected:
         window_->Browser().HoverAt(event->position().toPoint());
         const ReportGridCell cell = window_->Browser().Hovered();
         setCursor(!cell.IsNone() && (cell.Row == 0 || IsMoreCell(cell)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // The program's hint window names the group under its picture.
+        App().HintWindowText = window_->Browser().HoverText();
+        setToolTip(App().HintWindowText.isEmpty() ? QString() : QStringLiteral(" "));
         if (!(before == cell))
             update();
     }
     void leaveEvent(QEvent*) override
     {
         window_->Browser().Leave();
+        App().HintWindowText.clear();
         update();
     }
     void mousePressEvent(QMouseEvent* event) override
