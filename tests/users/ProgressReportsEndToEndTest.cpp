@@ -18,6 +18,11 @@ constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe dr
 constexpr int GapRowY = 581;                                 // lesson 1, "Wpisywanie", with the tree expanded
 constexpr int PairsRowY = 605;                               // "Łączenie w pary" below it
 constexpr int CheckX = 927, CheckY = 500;                    // "Sprawdź"
+constexpr int CollapseAllX = 446, CollapseAllY = 739;       // "Zwiń całe drzewo"
+// With the tree collapsed, the test lesson's row (a click opens it) and then
+// the rows of its vocabulary and grammar tests.
+constexpr int TestLessonRowY = 294, VocabularyTestRowY = 342, GrammarTestRowY = 366;
+constexpr int VocabularyTestCheckX = 907, VocabularyTestCheckY = 191; // the vocabulary test's "Sprawdź"
 
 // The stored score of the results file's entry `name`, -1 when there is none.
 int StoredScore(const QByteArray& results, const QString& name)
@@ -114,6 +119,44 @@ TEST(ProgressReportsEndToEnd, ALearnerStudiesAndReadsTheReportsFromTheMainMenu)
     // "Menu" goes back to the main menu.
     learner.Click(MenuButton.x(), MenuButton.y());
     learner.Shot(QStringLiteral("reports-e2e-menu.png"));
+
+    // Both tests of the test lesson, from the keyboard: the grammar test's
+    // answers picked first and second in turn; the vocabulary test's second
+    // option for its first six questions, then "Sprawdź".
+    learner.Click(ContentsButtonX, ContentsButtonY);
+    learner.Click(CollapseAllX, CollapseAllY);
+    learner.Click(350, TestLessonRowY);
+    learner.Click(350, GrammarTestRowY);
+    for (int question = 0; question < 40; ++question) {
+        learner.Key(question % 2 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+        learner.Key(QStringLiteral("Return"));
+    }
+    learner.Shot(QStringLiteral("reports-e2e-grammar-test.png"));
+    learner.Key(QStringLiteral("Escape"));
+    learner.Click(350, VocabularyTestRowY);
+    for (int question = 0; question < 6; ++question) {
+        learner.Key(QStringLiteral("2"));
+        learner.Key(QStringLiteral("Return"));
+    }
+    learner.Click(VocabularyTestCheckX, VocabularyTestCheckY); // ends the test: the rest count as wrong
+    learner.Shot(QStringLiteral("reports-e2e-vocabulary-test.png"));
+    learner.Key(QStringLiteral("Escape"));
+
+    // "Wyniki testów": a row for each test, with its stored score.
+    learner.Click(ContentsMenuButton.x(), ContentsMenuButton.y());
+    learner.Click(MenuProgressButton.x(), MenuProgressButton.y());
+    learner.Click(ReportButton(6).x(), ReportButton(6).y());
+    const QImage tests = shot(QStringLiteral("reports-e2e-tests.png"));
+    const QByteArray after = FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml")));
+    const int grammar = StoredScore(after, QStringLiteral("powtorka01_3_test56.xml"));
+    const int vocabulary = StoredScore(after, QStringLiteral("powtorka01_2_test55.xml"));
+    ASSERT_GE(grammar, 0) << after.constData();
+    ASSERT_GE(vocabulary, 0) << after.constData();
+    ASSERT_EQ(RowsShown(tests), 2);
+    // The rows come in the order the tables were filled: the vocabulary test, then the grammar test.
+    EXPECT_EQ(BarPixels(tests, 1), RoundHalfEven(vocabulary / 2.0));
+    EXPECT_EQ(BarPixels(tests, 2), RoundHalfEven(grammar / 2.0));
+    learner.Click(MenuButton.x(), MenuButton.y());
     learner.QuitThroughTheCloseButton(process, 9);
 }
 
