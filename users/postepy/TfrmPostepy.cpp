@@ -41,7 +41,8 @@ constexpr int kButtonKinds[] = {1, 3, 4, 6};
 
 } // namespace
 
-// The drawn grid: it paints the browser's cells and forwards the mouse to it.
+// The drawn grid: it paints the browser's cells and forwards the mouse to it
+// (the wheel to the window's scroll bar); keys go on to the window.
 class ReportGridWidget : public QWidget {
 public:
     explicit ReportGridWidget(TfrmPostepy* window)
@@ -94,14 +95,13 @@ protected:
             Changed(kind);
         update();
     }
+    void wheelEvent(QWheelEvent* event) override { window_->wheelEvent(event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         const int kind = window_->Browser().Kind();
         if (event->button() == Qt::LeftButton && window_->Browser().DoubleClickAt(event->position().toPoint()))
             Changed(kind);
     }
-    void wheelEvent(QWheelEvent* event) override { window_->wheelEvent(event); }
-    void keyPressEvent(QKeyEvent* event) override { window_->keyPressEvent(event); }
 
 private:
     bool IsMoreCell(const ReportGridCell& cell) const
