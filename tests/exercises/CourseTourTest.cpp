@@ -3,9 +3,9 @@
 // button, the next-lesson button at a lesson's end, a package's further pages
 // from the contents list), one screenshot each under
 // screenshots/tour/<lesson>-<n>-<typ>.png (the German
-// course under tour/de). On the way the learner checks the gap texts, the
-// pairs and the true/false tables as they stand and answers the grammar tests
-// with their first answers, so that the progress reports, opened from the main
+// course under tour/de). On the way the learner answers the pairs and the
+// true/false tables the quick way, checks them and the gap texts, and answers
+// the grammar tests with their first answers, so that the progress reports, opened from the main
 // menu at the end of the English tour, have rows in every one of their six
 // kinds (tour/reports-<kind>.png). An element may not show a message:
 // only the types listed in ScreensStillToBuild may answer "Nieznany typ
@@ -130,6 +130,22 @@ int LessonOf(const CourseModel& model, const TElement* element)
     return lesson != nullptr ? lesson->Id : element->Id;
 }
 
+// Answers a checked screen the quick way, so that the scores differ: each
+// left card of the pairs joined to the right card of its row, the first
+// column of every row of a true/false table; gap texts stay empty.
+void AnswerSomething(const Learner& learner, int type)
+{
+    if (type == 2) {
+        for (int row = 0; row < 8; ++row) {
+            learner.Click(295, 237 + 52 * row);
+            learner.Click(508, 237 + 52 * row);
+        }
+    } else if (type == 31) {
+        for (int row = 0; row < 6; ++row)
+            learner.Click(149, 285 + 24 * row);
+    }
+}
+
 // Opens the element from the contents window with the whole tree expanded:
 // the list is wheeled to its top, then down until the element's row shows.
 void OpenFromContents(const Learner& learner, const CourseModel& model, const TElement* element)
@@ -179,8 +195,10 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
         if (box.isEmpty()) {
             EXPECT_FALSE(unbuilt) << where << ": type " << element->TypCw
                                   << " opens now; take it off the list of screens still to build";
-            if (CheckedOnTheTour.count(element->TypCw) > 0)
+            if (CheckedOnTheTour.count(element->TypCw) > 0) {
+                AnswerSomething(learner, element->TypCw);
                 learner.Click(CheckX, CheckY);
+            }
             if (element->TypCw == GrammarTestType) {
                 for (int question = 0; question < GrammarTestMostQuestions; ++question) {
                     learner.Key(QStringLiteral("1"));
