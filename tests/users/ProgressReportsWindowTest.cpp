@@ -367,12 +367,19 @@ TEST_F(ReportsWindow, DamagedDefinitionsSayWhatIsWrong)
             << "every build says again what it could not fill; the table is made once";
     }
 
-    modals->Messages.clear();
-    folder.Write(QStringLiteral("stat.xml"), "<statystyki><raporty><raport><pole>Lekcja.Nr");
-    TfrmPostepy window(user, folder.Path() + QStringLiteral("/stat.xml"));
-    EXPECT_FALSE(window.OpenReports());
-    EXPECT_EQ(modals->Messages, QStringList{TfrmPostepy::DefinitionsMessage()});
-    EXPECT_FALSE(window.isVisible());
+    // Files the reports cannot be made from at all: cut short, and a column twice (SQLite refuses the table).
+    QByteArray twice = "<statystyki><raporty>";
+    for (int k = 0; k < 6; ++k)
+        twice += "<raport><pole>Lekcja.Nr</pole><pole>Lekcja.Nr</pole></raport>";
+    twice += "</raporty></statystyki>";
+    for (const QByteArray& damaged : {QByteArray("<statystyki><raporty><raport><pole>Lekcja.Nr"), twice}) {
+        modals->Messages.clear();
+        folder.Write(QStringLiteral("stat.xml"), damaged);
+        TfrmPostepy window(user, folder.Path() + QStringLiteral("/stat.xml"));
+        EXPECT_FALSE(window.OpenReports()) << damaged.constData();
+        EXPECT_EQ(modals->Messages, QStringList{TfrmPostepy::DefinitionsMessage()});
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 } // namespace
