@@ -199,6 +199,12 @@ TEST_F(ReportsWindow, TheGeneralReportShowsLessonsWithBarsAndMoreButtons)
     EXPECT_GT(CountPixels(grid, header.adjusted(2, 2, -2, -2), [](const QColor& c) { return c.lightness() < 90; }),
               header.width() * 10)
         << "the dark header picture";
+    QTest::mouseMove(window->Grid(), CellCentre(*window, 2, 1));
+    const QImage hovered = window->Grid()->grab().toImage();
+    const QPoint edge(2, window->Browser().CellRect(2, 0).center().y());
+    EXPECT_NE(hovered.pixelColor(edge), grid.pixelColor(edge)) << "the hovered row has its own picture";
+    EXPECT_EQ(hovered.pixelColor(edge + QPoint(0, ReportBrowser::RowHeight)),
+              grid.pixelColor(edge + QPoint(0, ReportBrowser::RowHeight)));
     Save(*window, QStringLiteral("reports-1-general.png"));
 }
 
