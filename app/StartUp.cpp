@@ -53,6 +53,7 @@
 #include "users/TfrmInputPass.h"
 #include "users/TfrmLogowanie.h"
 #include "users/TfrmNewUser.h"
+#include "users/postepy/TfrmPostepy.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -111,6 +112,7 @@ struct Windows {
     std::unique_ptr<TfrmMainMenu> MainMenu;
     std::unique_ptr<TfrmMessage0> Message0;
     std::unique_ptr<TfrmUstawienia> Ustawienia;
+    std::unique_ptr<TfrmPostepy> Postepy;
     std::unique_ptr<TfrmProgress> Progress;
     std::unique_ptr<TfrmLogowanie> Login;
     std::unique_ptr<TfrmMessage> Message;
@@ -239,6 +241,19 @@ void ConnectWindowsAfterLogin(Windows& windows)
     });
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::settingsRequested, settings, &QDialog::exec);
 
+    // The progress reports: rebuilt with every course load and every opening from the menu.
+    TfrmPostepy* postepy = windows.Postepy.get();
+    TfrmMainMenu* menu = windows.MainMenu.get();
+    SetAfterResultsLoaded([postepy] { postepy->BuildReports(); });
+    QObject::connect(menu, &TfrmMainMenu::progressRequested, postepy, [menu, postepy] {
+        if (postepy->OpenReports())
+            menu->hide();
+    });
+    QObject::connect(postepy, &TfrmPostepy::menuRequested, menu, [] {
+        App().ScreenState = Screens::MainMenu;
+        ShowCurrentScreen();
+    });
+
     // The dictionary: loaded with every course, shown from the contents
     // window, every navigation bar and a right-click look-up.
     TfrmSlownik* slownik = windows.Slownik.get();
@@ -271,6 +286,9 @@ void CreateAfterLogin(Windows& windows)
     SkinWindow(windows.Message0.get());
     windows.Ustawienia = std::make_unique<TfrmUstawienia>(windows.Main->User());
     windows.Progress->RegisterDisabledWindow(true, windows.Ustawienia.get());
+    windows.Postepy = std::make_unique<TfrmPostepy>(windows.Main->User(),
+                                                    App().ContentPath(QStringLiteral("/Config"), QStringLiteral("stat.xml")));
+    windows.Progress->RegisterDisabledWindow(false, windows.Postepy.get());
     windows.Message = std::make_unique<TfrmMessage>();
     SkinWindow(windows.Message.get());
     windows.Slownik = std::make_unique<TfrmSlownik>();

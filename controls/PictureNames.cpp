@@ -142,6 +142,17 @@ QStringList ContentsWindow()
     return names;
 }
 
+QStringList Reports()
+{
+    QStringList names = {QStringLiteral("naglDown1"), QStringLiteral("naglDown2"), QStringLiteral("naglDown3"),
+                         QStringLiteral("IMG_SortAsc"), QStringLiteral("IMG_SortDesc")};
+    for (const char* s : {"_N", "_H", "_P"}) {
+        for (int k = 1; k <= 3; ++k)
+            names << QStringLiteral("WIECEJ%1%2").arg(two(k), QLatin1String(s));
+    }
+    return names;
+}
+
 QStringList Login()
 {
     QStringList names;
@@ -161,6 +172,7 @@ QStringList Login()
 QStringList Glyphs()
 {
     return {QStringLiteral("glyphWroc"),           QStringLiteral("glyphSpisTresci"),
+            QStringLiteral("glyphWstecz"),
             QStringLiteral("glyphTlumaczenie"),    QStringLiteral("glyphHelp"),
             QStringLiteral("glyphMinimize"),       QStringLiteral("glyphMinimizeHot"),
             QStringLiteral("glyphMinimizeDown"),   QStringLiteral("glyphZamknij"),
@@ -209,7 +221,7 @@ QStringList ScreenPictures()
 
 QStringList All()
 {
-    return Buttons() + Dialogs() + TopBar() + Panels() + ContentsWindow() + Login() + Glyphs() + ScreenPictures();
+    return Buttons() + Dialogs() + TopBar() + Panels() + ContentsWindow() + Reports() + Login() + Glyphs() + ScreenPictures();
 }
 
 QStringList Waves()

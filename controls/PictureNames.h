@@ -24,6 +24,8 @@ QStringList Dialogs();
 QStringList TopBar();
 QStringList Panels();
 QStringList ContentsWindow();
+// The progress reports' grid: the sorted header, its arrows and the "Więcej" buttons.
+QStringList Reports();
 QStringList Login();
 QStringList Glyphs();
 QStringList ScreenPictures();

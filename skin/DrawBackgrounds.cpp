@@ -154,20 +154,36 @@ QImage curiosityBackground(int language)
     return img;
 }
 
+// The navy side panel of the contents and reports windows, `width` wide,
+// with the program's mark from `top` down.
+void sidePanel(QPainter& p, int width, int seed, int top)
+{
+    QLinearGradient side(0, 0, 0, H);
+    side.setColorAt(0, Palette::Navy700);
+    side.setColorAt(1, Palette::Navy900);
+    p.fillRect(QRect(0, 0, width, H), side);
+    bubbles(p, Palette::Cyan, seed, 0.5);
+    p.fillRect(QRect(width, 0, 1, H), withAlpha(Palette::Cyan, 120));
+    paintLanguageBadge(p, QRectF((width - 90) / 2, top, 90, 60), 0);
+    centredText(p, QRectF(0, top + 70, width, 30), QStringLiteral("Zalpiony kurs"), QStringLiteral("Lato"), 20, true,
+                Palette::White);
+}
+
+// The white card behind a window's list or grid.
+void whiteCard(QPainter& p, const QRectF& card)
+{
+    softShadow(p, rounded(card, 14), 10, QPointF(0, 3), withAlpha(Palette::Navy900, 60));
+    p.setPen(QPen(Palette::Grey200, 1));
+    p.setBrush(withAlpha(Palette::White, 245));
+    p.drawRoundedRect(card, 14, 14);
+}
+
 QImage contentsBackground()
 {
     QImage img = exerciseBackground(Palette::Blue500, 3);
     QPainter p(&img);
     prepare(p);
-    // The side panel with the program's mark.
-    QLinearGradient side(0, 0, 0, H);
-    side.setColorAt(0, Palette::Navy700);
-    side.setColorAt(1, Palette::Navy900);
-    p.fillRect(QRect(0, 0, 186, H), side);
-    bubbles(p, Palette::Cyan, 11, 0.5);
-    p.fillRect(QRect(186, 0, 1, H), withAlpha(Palette::Cyan, 120));
-    paintLanguageBadge(p, QRectF(48, 40, 90, 60), 0);
-    centredText(p, QRectF(0, 110, 186, 30), QStringLiteral("Zalpiony kurs"), QStringLiteral("Lato"), 20, true, Palette::White);
+    sidePanel(p, 186, 11, 40);
     centredText(p, QRectF(0, 138, 186, 20), QStringLiteral("kurs językowy"), QStringLiteral("Lato"), 13, false,
                 withAlpha(Palette::White, 170));
     // A few exercise kinds as a legend of what the course holds.
@@ -183,16 +199,25 @@ QImage contentsBackground()
         p.drawText(QRectF(68, y, 110, 24), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(labels[i]));
     }
     // The card behind the list (the list is at 203, 111 and 798 x 552 here).
-    const QRectF cardRect(195, 64, 845, 604);
-    softShadow(p, rounded(cardRect, 14), 10, QPointF(0, 3), withAlpha(Palette::Navy900, 60));
-    p.setPen(QPen(Palette::Grey200, 1));
-    p.setBrush(withAlpha(Palette::White, 245));
-    p.drawRoundedRect(cardRect, 14, 14);
+    whiteCard(p, QRectF(195, 64, 845, 604));
     // The column header strip above the rows.
     p.setPen(Qt::NoPen);
     p.setBrush(Palette::Grey50);
     p.drawRoundedRect(QRectF(197, 66, 841, 40), 12, 12);
     p.fillRect(QRectF(197, 105, 841, 1), Palette::Grey200);
+    return img;
+}
+
+// The progress reports: the navy side panel of the report buttons and the
+// card behind the grid (the grid is at 239, 92 and 714 x 572 here, 50 pixels above its place in the window).
+QImage reportsBackground()
+{
+    QImage img = exerciseBackground(Palette::Blue500, 5);
+    QPainter p(&img);
+    prepare(p);
+    sidePanel(p, 232, 13, 24);
+    p.fillRect(QRectF(20, 648, 192, 1), withAlpha(Palette::White, 60));
+    whiteCard(p, QRectF(226, 14, 782, 660));
     return img;
 }
 
@@ -297,7 +322,8 @@ bool drawBackgrounds(const QString& gfxFolder, QString* error)
             return false;
     }
     if (!save(dir.filePath(QStringLiteral("wyborcwiczenia_tlo.png")), contentsBackground(), error)
-        || !save(dir.filePath(QStringLiteral("start_bg.png")), menuBackground(), error))
+        || !save(dir.filePath(QStringLiteral("start_bg.png")), menuBackground(), error)
+        || !save(dir.filePath(QStringLiteral("postepy_tlo.png")), reportsBackground(), error))
         return false;
     for (int k = 1; k <= 5; ++k) {
         if (!save(dir.filePath(QStringLiteral("Loga/logo_%1.png").arg(k)), logo(k), error))

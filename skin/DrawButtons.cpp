@@ -132,6 +132,15 @@ void drawPieceSets(SkinWriter& out)
 
 // Top-bar buttons sit on the dark bar: nothing while normal, a light veil
 // with a blue underline when hot, a deeper veil when pressed.
+// The small "Więcej" buttons of the reports' rows: the blue set, 22 high.
+void drawReportButtons(SkinWriter& out)
+{
+    for (State s : {State::Normal, State::Hot, State::Pressed}) {
+        const QImage three = face(48, 22, 6, 1, s);
+        sliceThree(out, three, 6, 6, [&](int k) { return QStringLiteral("WIECEJ%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(suffix(s)); });
+    }
+}
+
 void drawBarButtons(SkinWriter& out)
 {
     for (State s : States) {
@@ -329,6 +338,7 @@ void drawKeyboard(SkinWriter& out)
 void drawButtons(SkinWriter& out)
 {
     drawPieceSets(out);
+    drawReportButtons(out);
     drawBarButtons(out);
     drawNavigation(out);
     drawPageTabs(out);

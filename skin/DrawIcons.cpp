@@ -364,6 +364,11 @@ void drawGlyphs(SkinWriter& out)
         p.drawRoundedRect(QRectF(2, 9, 5, 5), 1, 1);
         p.drawRoundedRect(QRectF(9, 9, 5, 5), 1, 1);
     }));
+    // "Wróć" of the progress reports: back to the report the learner came from.
+    out.picture(QStringLiteral("glyphWstecz"), glyph(18, [](QPainter& p) {
+        p.drawLine(QPointF(13.5, 8), QPointF(3, 8));
+        p.drawPolyline(QPolygonF({QPointF(7.5, 3.5), QPointF(3, 8), QPointF(7.5, 12.5)}));
+    }));
     out.picture(QStringLiteral("glyphMenu"), glyph(18, [](QPainter& p) {
         p.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));
         p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));

@@ -320,17 +320,33 @@ void drawContentsRows(SkinWriter& out)
     }
     out.picture(QStringLiteral("ListItemSelected"), marker);
 
-    // Header cells of the phrase list.
-    QImage header = blank(24, 26);
-    {
-        QPainter p(&header);
+    // Header cells of the phrase list and the reports (navy), and of the
+    // reports' sorted column (caption blue).
+    auto header = [](const QColor& top, const QColor& bottom, int highlight) {
+        QImage img = blank(24, 26);
+        QPainter p(&img);
         prepare(p);
         p.setPen(Qt::NoPen);
-        p.setBrush(vertical(0, 26, Palette::Navy700, Palette::Navy));
+        p.setBrush(vertical(0, 26, top, bottom));
         p.drawRoundedRect(QRectF(0, 0, 24, 26), 6, 6);
-        p.fillRect(QRectF(0, 0, 24, 1), withAlpha(Palette::White, 50));
+        p.fillRect(QRectF(0, 0, 24, 1), withAlpha(Palette::White, highlight));
+        return img;
+    };
+    sliceThree(out, header(Palette::Navy700, Palette::Navy, 50), 6, 6,
+               [](int k) { return QStringLiteral("naglUp%1").arg(k); });
+    sliceThree(out, header(Palette::Cyan, Palette::Blue600, 70), 6, 6,
+               [](int k) { return QStringLiteral("naglDown%1").arg(k); });
+    for (bool ascending : {true, false}) {
+        QImage arrow = blank(10, 8);
+        QPainter p(&arrow);
+        prepare(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Palette::White);
+        p.drawPolygon(ascending ? QPolygonF({QPointF(0, 7), QPointF(10, 7), QPointF(5, 1)})
+                                : QPolygonF({QPointF(0, 1), QPointF(10, 1), QPointF(5, 7)}));
+        p.end();
+        out.picture(ascending ? QStringLiteral("IMG_SortAsc") : QStringLiteral("IMG_SortDesc"), arrow);
     }
-    sliceThree(out, header, 6, 6, [](int k) { return QStringLiteral("naglUp%1").arg(k); });
 }
 
 } // namespace

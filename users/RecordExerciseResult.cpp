@@ -22,6 +22,12 @@
 
 namespace {
 
+std::function<void()>& AfterResultsLoaded()
+{
+    static std::function<void()> rebuild;
+    return rebuild;
+}
+
 std::function<TElement*()>& CurrentElementSource()
 {
     static std::function<TElement*()> source;
@@ -107,4 +113,11 @@ void LoadAllResults(std::uint32_t userId)
         feedback.CloseProgress();
         StopOnResultsError();
     }
+    if (AfterResultsLoaded())
+        AfterResultsLoaded()();
+}
+
+void SetAfterResultsLoaded(std::function<void()> rebuild)
+{
+    AfterResultsLoaded() = std::move(rebuild);
 }

@@ -27,9 +27,13 @@ void CloseBeforeRecording(QWidget* window);
 
 // Opens the signed-in learner's results file of the chosen course language
 // and attaches the stored results to every element of the course, with the
-// progress window "Wczytuję statystyki...". A damaged file stops the
-// program with the results error message and stays as it was on disk.
+// progress window "Wczytuję statystyki...", then lets the progress reports
+// rebuild their data. A damaged file stops the program with the results
+// error message and stays as it was on disk.
 void LoadAllResults(std::uint32_t userId);
+// What LoadAllResults runs once the results are attached (the progress
+// reports' BuildReports).
+void SetAfterResultsLoaded(std::function<void()> rebuild);
 
 // The results file of a learner in a course language, in the program folder.
 QString ResultsFileOf(std::uint32_t userId, int courseLanguage);

@@ -3,11 +3,16 @@
 // button, the next-lesson button at a lesson's end, a package's further pages
 // from the contents list), one screenshot each under
 // screenshots/tour/<lesson>-<n>-<typ>.png (the German
-// course under tour/de). An element may not show a message:
+// course under tour/de). On the way the learner answers the pairs and the
+// true/false tables the quick way, checks them and the gap texts, and answers
+// the grammar tests with their first answers, so that the progress reports, opened from the main
+// menu at the end of the English tour, have rows in every one of their six
+// kinds (tour/reports-<kind>.png). An element may not show a message:
 // only the types listed in ScreensStillToBuild may answer "Nieznany typ
 // ćwiczenia.", which sends the learner back to the contents window; the tour
 // then opens the following element from the contents list.
 #include "../support/ProgramDriver.h"
+#include "../support/ReportsScreen.h"
 
 #include "app/ContentsList.h"
 #include "course/CourseModel.h"
@@ -18,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +41,13 @@ namespace {
 const std::set<int> ScreensStillToBuild = {
     18,                 // dialogue completion
 };
+
+// Types checked on the way at the standard place of "Sprawdź", whatever was answered.
+const std::set<int> CheckedOnTheTour = {2, 4, 31};
+constexpr int CheckX = 927, CheckY = 500;
+// The grammar test, answered from the keyboard: its first answer, then Enter,
+// as often as a test may have questions (keys do nothing once it is evaluated).
+constexpr int GrammarTestType = 56, GrammarTestMostQuestions = 40;
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
 constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"
@@ -117,6 +130,22 @@ int LessonOf(const CourseModel& model, const TElement* element)
     return lesson != nullptr ? lesson->Id : element->Id;
 }
 
+// Answers a checked screen the quick way, so that the scores differ: each
+// left card of the pairs joined to the right card of its row, the first
+// column of every row of a true/false table; gap texts stay empty.
+void AnswerSomething(const Learner& learner, int type)
+{
+    if (type == 2) {
+        for (int row = 0; row < 8; ++row) {
+            learner.Click(295, 237 + 52 * row);
+            learner.Click(508, 237 + 52 * row);
+        }
+    } else if (type == 31) {
+        for (int row = 0; row < 6; ++row)
+            learner.Click(149, 285 + 24 * row);
+    }
+}
+
 // Opens the element from the contents window with the whole tree expanded:
 // the list is wheeled to its top, then down until the element's row shows.
 void OpenFromContents(const Learner& learner, const CourseModel& model, const TElement* element)
@@ -166,6 +195,20 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
         if (box.isEmpty()) {
             EXPECT_FALSE(unbuilt) << where << ": type " << element->TypCw
                                   << " opens now; take it off the list of screens still to build";
+            if (CheckedOnTheTour.count(element->TypCw) > 0) {
+                AnswerSomething(learner, element->TypCw);
+                learner.Click(CheckX, CheckY);
+            }
+            if (element->TypCw == GrammarTestType) {
+                for (int question = 0; question < GrammarTestMostQuestions; ++question) {
+                    learner.Key(QStringLiteral("1"));
+                    learner.Key(QStringLiteral("Return"));
+                }
+            }
+            if (CheckedOnTheTour.count(element->TypCw) > 0 || element->TypCw == GrammarTestType) {
+                learner.Shot(QStringLiteral("%1-%2-%3-checked.png").arg(lesson).arg(perLesson[lesson]).arg(element->TypCw));
+                EXPECT_TRUE(display.WaitForWindow(MessageTitles, 300).isEmpty()) << where << ": a message after checking";
+            }
             opened.push_back(element);
             inContents = false;
             continue;
@@ -192,6 +235,40 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
 
 // Leaving a screen records it: the learner's results file names the last
 // element the tour opened as the one to continue from.
+// From the contents window to the progress reports: each of the six kinds,
+// the drill-downs from a lesson and from a group, one screenshot each.
+void PageThroughTheReports(const Learner& learner, const QString& shots)
+{
+    using namespace ReportsScreen;
+    learner.Click(ContentsMenuButton.x(), ContentsMenuButton.y());
+    learner.Click(MenuProgressButton.x(), MenuProgressButton.y());
+    const QPoint more = Cell(1, ReportBrowser::GridRect.width() - 60);
+    // Each report shows rows, and a grid other than the one before it.
+    QImage before;
+    auto expectRows = [&](const QString& name) {
+        learner.Shot(name);
+        const QImage shot(shots + u'/' + name);
+        EXPECT_GE(RowsShown(shot), 1) << name.toStdString() << " shows no rows";
+        EXPECT_NE(shot.copy(ReportBrowser::GridRect), before.copy(ReportBrowser::GridRect))
+            << name.toStdString() << " shows the report before it";
+        before = shot;
+    };
+    learner.Click(ReportButton(1).x(), ReportButton(1).y());
+    expectRows(QStringLiteral("reports-1.png"));
+    learner.Click(more.x(), more.y());
+    expectRows(QStringLiteral("reports-2.png"));
+    learner.Click(BackButton.x(), BackButton.y());
+    learner.Click(ReportButton(3).x(), ReportButton(3).y());
+    expectRows(QStringLiteral("reports-3.png"));
+    learner.Click(more.x(), more.y());
+    expectRows(QStringLiteral("reports-5.png"));
+    learner.Click(BackButton.x(), BackButton.y());
+    learner.Click(ReportButton(4).x(), ReportButton(4).y());
+    expectRows(QStringLiteral("reports-4.png"));
+    learner.Click(ReportButton(6).x(), ReportButton(6).y());
+    expectRows(QStringLiteral("reports-6.png"));
+}
+
 void ExpectContinuesFrom(const QString& resultsFile, const std::vector<const TElement*>& opened)
 {
     ASSERT_FALSE(opened.empty());
@@ -219,6 +296,7 @@ TEST(CourseTour, EveryElementOfTheDemoCoursesOpensWithoutAMessage)
         learner.Click(ContentsButtonX, ContentsButtonY);
         const auto opened = TourOf(course.model, display, shots);
         ExpectContinuesFrom(program.Path(QStringLiteral("/Users/1_stat1.xml")), opened);
+        PageThroughTheReports(learner, shots);
         process.kill();
         process.waitForFinished();
     }

@@ -235,20 +235,4 @@ TEST(LessonStatistics, SharesRoundHalvesToTheEvenNeighbour)
         EXPECT_EQ(SharePercent(c.Correct, c.Total), c.Percent) << c.Correct << "/" << c.Total;
 }
 
-TEST(LessonStatistics, TheProgressBarFillsHalfAPixelPerPercent)
-{
-    for (const auto& [percent, filled] : {std::pair{0, 0}, std::pair{37, 18}, std::pair{100, 50}}) {
-        QImage image(60, 20, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        DrawProgressBar(painter, 0, 0, percent);
-        painter.end();
-        int green = 0;
-        for (int x = 0; x < 60; ++x)
-            green += image.pixelColor(x, 12) == QColor::fromRgb(0x0F, 0xAE, 0x20) ? 1 : 0;
-        EXPECT_EQ(green, filled) << percent;
-        EXPECT_EQ(image.pixelColor(0, 8), QColor(Qt::white)) << "the bar's top is at y + 9";
-    }
-}
-
 } // namespace

@@ -91,9 +91,9 @@ TEST(ProgressReports, CellValuesFollowTheColumnLevelAndField)
     for (const auto& c : cases)
         EXPECT_EQ(ReportCellValue({QString::fromLatin1(c.Level), QString::fromLatin1(c.Field)}, row), c.Value)
             << c.Level << "." << c.Field;
-    bool unsupported = false;
-    EXPECT_FALSE(ReportCellValue({QStringLiteral("Paczka"), QStringLiteral("Nr")}, row, &unsupported).isValid());
-    EXPECT_TRUE(unsupported);
+    QString problem;
+    EXPECT_FALSE(ReportCellValue({QStringLiteral("Paczka"), QStringLiteral("Nr")}, row, &problem).isValid());
+    EXPECT_EQ(problem, QStringLiteral("stGetElementValueByTypeAndIndex() - nieobsługiwany typ pola elementu."));
     EXPECT_EQ(ReportDate(QStringLiteral("31-12-2025")), QStringLiteral("2025-12-31"));
     EXPECT_EQ(ReportKindName(17), QStringLiteral("Błąd: 17"));
     EXPECT_EQ(ReportKindName(11), QStringLiteral("Słówka dodatkowe"));

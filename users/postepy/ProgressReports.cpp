@@ -12,7 +12,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -80,8 +82,7 @@ std::vector<ReportDefinition> ReadReportDefinitions(const QString& path)
         for (QDomElement pole = raport.firstChildElement(QStringLiteral("pole")); !pole.isNull();
              pole = pole.nextSiblingElement(QStringLiteral("pole"))) {
             const QStringList parts = pole.text().trimmed().split(u'.');
-            if (parts.size() != 2 || !kFields.contains(parts[1])
-                || !(kLevels.contains(parts[0]) || parts[0] == QStringLiteral("Test")))
+            if (parts.size() != 2 || !(kLevels.contains(parts[0]) || parts[0] == QStringLiteral("Test")))
                 throw ContentError(QStringLiteral("Unknown report column %1").arg(pole.text()));
             definition.push_back({parts[0], parts[1]});
         }
@@ -136,6 +137,18 @@ QString ReportExerciseTypeName(int typCw)
     }
 }
 
+int ReportKindNumber(const QString& kindName)
+{
+    static const std::pair<const char*, int> numbers[] = {
+        {"Rozumienie", 1}, {"Dialog", 2}, {"Zdania", 3},   {"Prezentacja", 4},       {"Gramatyka", 6},
+        {"Słówka", 7},     {"Film", 8},   {"Pisanie", 9},  {"Ciekawostka", 10},      {"Słówka dodatkowe", 11},
+        {"Słówka zwroty", 12}, {"Literki", 13}, {"Test", 14}, {"Czytanie", 16}};
+    for (const auto& [name, number] : numbers)
+        if (kindName == QString::fromUtf8(name))
+            return number;
+    return 0;
+}
+
 QString ReportDate(const QString& date)
 {
     QStringList fields = date.split(u'-');
@@ -143,13 +156,18 @@ QString ReportDate(const QString& date)
     return fields.join(u'-');
 }
 
-QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, bool* unsupported)
+QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, QString* problem)
 {
     const int position = kLevels.indexOf(column.Level);
+    const int field = kFields.indexOf(column.Field);
+    if (position >= 0 && field < 0) {
+        if (problem)
+            *problem = QStringLiteral("stMapFieldName2FieldIdx() - Nieznane pole ") + column.Field;
+        return QVariant();
+    }
     if (position < 0 || position > 1 || path.Elements[position] == nullptr)
         return QVariant();
     const TElement& e = *path.Elements[position];
-    const int field = kFields.indexOf(column.Field);
     switch (field) {
     case 0:
         if (position == 0)
@@ -167,8 +185,8 @@ QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, boo
     case 4: return e.Score;
     case 5: return e.Date.isEmpty() ? QVariant() : QVariant(ReportDate(e.Date));
     }
-    if (unsupported)
-        *unsupported = true;
+    if (problem)
+        *problem = QStringLiteral("stGetElementValueByTypeAndIndex() - nieobsługiwany typ pola elementu.");
     return QVariant();
 }
 
@@ -239,8 +257,11 @@ ReportDatabase::ReportDatabase(std::vector<ReportDefinition> definitions)
     }
     for (size_t k = 0; k < definitions_.size(); ++k) {
         QStringList columns;
-        for (const ReportColumn& column : definitions_[k])
+        for (const ReportColumn& column : definitions_[k]) {
+            if (column.SqlType().isEmpty())
+                NoteProblem(QStringLiteral("stMapFieldName2SQLType() - Nieznane pole ") + column.Field);
             columns << column.Name() + u' ' + column.SqlType();
+        }
         QSqlQuery create(db);
         if (!create.exec(QStringLiteral("CREATE TABLE Raport_%1 (%2)").arg(k + 1).arg(columns.join(QStringLiteral(", ")))))
             error_ = create.lastError().text();
@@ -275,8 +296,12 @@ bool ReportDatabase::Fill(int k, const std::vector<ReportPath>& rows)
                       .arg(k)
                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     for (const ReportPath& row : rows) {
-        for (int c = 0; c < static_cast<int>(definition.size()); ++c)
-            query.bindValue(c, ReportCellValue(definition[c], row));
+        for (int c = 0; c < static_cast<int>(definition.size()); ++c) {
+            QString problem;
+            query.bindValue(c, ReportCellValue(definition[c], row, &problem));
+            if (!problem.isEmpty())
+                NoteProblem(problem);
+        }
         if (!query.exec()) {
             error_ = query.lastError().text();
             db.rollback();
@@ -292,6 +317,7 @@ bool ReportDatabase::Fill(int k, const std::vector<ReportPath>& rows)
 
 bool ReportDatabase::BuildReports(const TElement& root)
 {
+    error_.clear();
     const std::vector<ReportPath> rows = CollectReportRows(root);
     for (int k = 1; k <= static_cast<int>(definitions_.size()); ++k)
         if (!Fill(k, rows))
@@ -299,8 +325,20 @@ bool ReportDatabase::BuildReports(const TElement& root)
     return true;
 }
 
+void ReportDatabase::NoteProblem(const QString& message)
+{
+    if (!problems_.contains(message))
+        problems_ << message;
+}
+
+QStringList ReportDatabase::TakeProblems()
+{
+    return std::exchange(problems_, {});
+}
+
 ReportTable ReportDatabase::Run(const QString& text)
 {
+    error_.clear();
     ReportTable table;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(text)) {

@@ -22,7 +22,10 @@ struct ReportColumn {
 using ReportDefinition = std::vector<ReportColumn>;
 
 // The six table layouts of "Config/stat.xml"; throws ContentError when the
-// file cannot be read, lacks one of the six or names an unknown field.
+// file cannot be read, lacks one of the six or has a column that is not a
+// level and a field joined by "." with a known level. A column of an unknown
+// field is kept: its table gets it without a type and its cells stay empty
+// after a message (ReportDatabase::TakeProblems).
 std::vector<ReportDefinition> ReadReportDefinitions(const QString& path);
 
 // A row of every report: a lesson and one of its children (empty for a
@@ -35,15 +38,18 @@ struct ReportPath {
 // their children with results, passing through elements of kinds 6 and 10.
 std::vector<ReportPath> CollectReportRows(const TElement& root);
 
-// The value of a column for a row: a null variant when the element is missing
-// or the combination is not supported (then `unsupported` is set).
-QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, bool* unsupported = nullptr);
+// The value of a column for a row: a null variant when the element is missing,
+// the field is unknown or the level does not support it (then `problem` gets
+// the message that says so).
+QVariant ReportCellValue(const ReportColumn& column, const ReportPath& path, QString* problem = nullptr);
 
 // "dd-mm-yyyy" as "yyyy-mm-dd" (fields split at "-" and reversed).
 QString ReportDate(const QString& date);
 // Names of kinds and exercise types in the reports.
 QString ReportKindName(int kind);
 QString ReportExerciseTypeName(int typCw);
+// The kind number back from a kind name (0 for any other text), for the icons.
+int ReportKindNumber(const QString& kindName);
 
 // The query of report kind 1..6; "%s" of kinds 2 and 5 filled with `key`
 // (a lesson number for kind 2 is used as a number, a group name for kind 5 is
@@ -88,9 +94,16 @@ public:
     ReportTable Run(const QString& query);
     const QString& Error() const { return error_; }
     const std::vector<ReportDefinition>& Definitions() const { return definitions_; }
+    // The messages of columns the tables could not be given (an unknown
+    // field, a field the level does not support), each once, since the last
+    // call; the tables are made and filled without those values.
+    QStringList TakeProblems();
 
 private:
+    void NoteProblem(const QString& message);
+
     std::vector<ReportDefinition> definitions_;
     QString connection_;
     QString error_;
+    QStringList problems_;
 };

@@ -6,24 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 int SharePercent(int correct, int total)
 {
     return ExerciseScore(correct, total - correct);
-}
-
-void DrawProgressBar(QPainter& painter, int x, int y, int percent)
-{
-    const int filled = static_cast<int>(std::nearbyint(std::clamp(percent, 0, 100) / 2.0));
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(0xD9, 0xD9, 0xD9));
-    painter.drawRect(x, y + 9, 52, 6);
-    painter.setBrush(QColor::fromRgb(0x0F, 0xAE, 0x20));
-    painter.drawRect(x + 1, y + 9, filled, 6);
-    painter.restore();
 }
 
 void DrawStatisticsRow(QPainter& painter, int x, int y, int percent, const QString& label)

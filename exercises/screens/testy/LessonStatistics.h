@@ -1,5 +1,7 @@
 #pragma once
 
+#include "users/postepy/ProgressBar.h"
+
 #include <QImage>
 #include <QString>
 
@@ -17,9 +19,6 @@ struct StatisticsRow {
 // round(correct / total x 100), halves to the even neighbour; 0 without questions.
 int SharePercent(int correct, int total);
 
-// A bar 52 x 6 with its top at y + 9: the empty track, its left
-// round(percent / 2) pixels filled (100 % fills 50 pixels).
-void DrawProgressBar(QPainter& painter, int x, int y, int percent);
 // The label at (x, y), the bar at (x + 110, y) and "N%" ending at x + 210.
 void DrawStatisticsRow(QPainter& painter, int x, int y, int percent, const QString& label);
 // The statistics panel of the tests: the grey icon, "STATYSTYKA" and the rows.
