@@ -166,7 +166,7 @@ void DrawChart(QPainter& p, const ChartInput& input, const ChartPictures& pictur
 
     // The labels' band is 60 pixels wide; the substitute of Tahoma runs wider.
     QFont labels = Tahoma(11);
-    labels.setPixelSize(13);
+    labels.setPixelSize(12);
     p.setFont(labels);
     p.setPen(kLabelColour);
     DrawLabel(p, 12, 66, texts.Words);

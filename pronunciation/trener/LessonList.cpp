@@ -73,7 +73,8 @@ void PaintTitleCell(QPainter& p, const QRect& cell, const QString& title, const 
     p.drawImage(QRect(cell.left() + left, cell.top(), cell.width() - left - right, cell.height()), pictures.HeaderMiddle);
     p.drawImage(QRect(cell.right() + 1 - right, cell.top(), right, cell.height()), pictures.HeaderRight);
     p.setFont(CellFont());
-    p.setPen(Qt::black);
+    // The header pictures are navy: the titles are white to be read.
+    p.setPen(Qt::white);
     p.drawText(cell, Qt::AlignCenter, title);
 }
 

@@ -30,6 +30,17 @@ QString ModelBaseName(int language)
     return LanguageFolderName(language).toLower();
 }
 
+int EngineLanguage(const QString& programFolder, int editionLanguage)
+{
+    for (int language = editionLanguage; language >= 1; --language) {
+        const QString config = ContentPaths::Resolve(
+            programFolder, QStringLiteral("Languages/") + LanguageFolderName(language) + QStringLiteral("/config.cfg"));
+        if (QFile::exists(config))
+            return language;
+    }
+    return editionLanguage;
+}
+
 QStringList PrepareEngineFiles(const QString& programFolder, int language)
 {
     QStringList names = kTaskFiles;

@@ -14,6 +14,11 @@ QString LanguageFolderName(int language);
 // Base name of a course language's model pair (<base>.list, <base>.mmf).
 QString ModelBaseName(int language);
 
+// The language whose engine files the speech system starts from: the
+// edition's (the highest installed course language), or when that language
+// has no engine files, the highest language below it that has them.
+int EngineLanguage(const QString& programFolder, int editionLanguage);
+
 // Removes the previous engine files from the program folder (those of every
 // language) and copies the language's files in. Answers the names that could
 // not be copied (empty when all were).

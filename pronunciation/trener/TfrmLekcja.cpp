@@ -73,7 +73,6 @@ public:
         , chart_(chart)
     {
         setObjectName(QStringLiteral("pbMain"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -102,7 +101,12 @@ TfrmLekcja::TfrmLekcja(const TUser& signedIn, TfrmMessage0* notRecognisedWindow,
         move(screen->geometry().center() - rect().center());
 }
 
-TfrmLekcja::~TfrmLekcja() = default;
+TfrmLekcja::~TfrmLekcja()
+{
+    // The recogniser's objects (its sound input among them) go before the program ends.
+    if (recognition_)
+        VX_V_Exit();
+}
 
 QWidget* TfrmLekcja::pbMain() const
 {
@@ -131,7 +135,8 @@ void TfrmLekcja::CreateControls()
     lbFraza_ = new TAALabel(this);
     lbFraza_->setObjectName(QStringLiteral("lbFraza"));
     lbFraza_->setFont(SkinFontPx(QStringLiteral("Trebuchet MS"), 29, true));
-    lbFraza_->setFontColor(Qt::white);
+    // Navy: white text would vanish on the trainer's light background.
+    lbFraza_->setFontColor(QColor(0x06, 0x36, 0x63));
     lbFraza_->setAutoSize(true);
     lbFraza_->setCursor(Qt::PointingHandCursor);
     lbFraza_->move(72, 88);
@@ -240,7 +245,7 @@ void TfrmLekcja::InitSpeechSystem()
         StopProgram(QStringLiteral("Program wymaga podłączonego mikrofonu."), QStringLiteral("Ostrzeżenie"));
     }
     const QString folder = App().ExeDir;
-    SpeechSystemFiles::PrepareEngineFiles(folder, App().EditionLanguage);
+    SpeechSystemFiles::PrepareEngineFiles(folder, SpeechSystemFiles::EngineLanguage(folder, App().EditionLanguage));
     if (VX_I4_InitSR(Local(ProgramFile(QStringLiteral("config.cfg"))).constData()) < 0)
         StopProgram(QStringLiteral("Błąd inicjalizacji systemu."), QStringLiteral("Błąd"));
     if (VX_I4_NewResource(Local(ProgramFile(QStringLiteral("tmp.lat"))).constData(),

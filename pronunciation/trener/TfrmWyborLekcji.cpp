@@ -155,7 +155,7 @@ void TfrmWyborLekcji::CreateControls()
     lbLekcje_ = new TAALabel(this);
     lbLekcje_->setObjectName(QStringLiteral("lbLekcje"));
     lbLekcje_->setFont(SkinFontPx(QStringLiteral("Trebuchet MS"), 24, true));
-    lbLekcje_->setFontColor(Qt::white);
+    lbLekcje_->setFontColor(QColor(0x06, 0x36, 0x63));
     lbLekcje_->setAutoSize(true);
     lbLekcje_->move(128, 224);
     lbLekcje_->setCaption(QStringLiteral("Wybierz lekcję"));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -81,6 +82,7 @@ TEST(TrainerEndToEnd, APhraseIsSpokenRecognisedScoredAndKeptAfterARestart)
     learner.Click(TrainerX, TrainerY);
     learner.Shot(QStringLiteral("trainer-prompt.png"));
     learner.Click(PromptOkX, PromptOkY);
+    learner.Shot(QStringLiteral("trainer-calibrating.png"));
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(program.Path(QStringLiteral("/config.cfg"))); }))
         << "the engine files are copied into the program folder";
     QThread::msleep(4000);
@@ -119,6 +121,7 @@ TEST(TrainerEndToEnd, APhraseIsSpokenRecognisedScoredAndKeptAfterARestart)
     learner.QuitThroughTheCloseButton(first, 9);
 
     // After a restart and a new sign-in the list shows them again.
+    QFile::remove(program.Path(QStringLiteral("/Config/log.txt")));
     QProcess second;
     program.Start(second, display);
     ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
@@ -130,7 +133,6 @@ TEST(TrainerEndToEnd, APhraseIsSpokenRecognisedScoredAndKeptAfterARestart)
     learner.Shot(QStringLiteral("trainer-lessons-after-restart.png"));
     EXPECT_EQ(FileContents(statistics), stored);
     microphone.stop();
-    learner.Key(QStringLiteral("Escape")); // back to the main menu
     learner.QuitThroughTheCloseButton(second, 9);
 }
 

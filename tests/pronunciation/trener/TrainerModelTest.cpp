@@ -2,6 +2,7 @@
 #include "pronunciation/trener/PhraseLessons.h"
 #include "pronunciation/trener/RecognitionOutcome.h"
 #include "pronunciation/trener/Spectrogram.h"
+#include "pronunciation/trener/SpeechSystemFiles.h"
 #include "pronunciation/trener/WaveCurve.h"
 
 #include "course/XmlReading.h"
@@ -282,6 +283,33 @@ TEST(Trainer, ScoreCellShowsHalfTheScoreAsBarAndThePaddedNumber)
     EXPECT_EQ(LessonList::ScoreFillWidth(47), 24) << "23.5 rounds to even";
     EXPECT_EQ(LessonList::ScoreText(45), QStringLiteral("  45 %"));
     EXPECT_EQ(LessonList::ScoreText(100), QStringLiteral(" 100 %"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Trainer, EngineFilesOfTheCourseLanguageReplaceThoseInTheProgramFolder)
+{
+    QTemporaryDir program;
+    QDir(program.path()).mkpath(QStringLiteral("Languages/English"));
+    const QStringList names = {"config.cfg", "tmp.lat", "tmp.dct", "tmp0.dct", "slownik.dct", "english.list", "english.mmf"};
+    for (const QString& name : names)
+        WriteFile(program, "Languages/English/" + name, name.toLatin1());
+    WriteFile(program, "config.cfg", "old");
+    WriteFile(program, "german.mmf", "another language's model");
+
+    EXPECT_TRUE(SpeechSystemFiles::PrepareEngineFiles(program.path(), 1).isEmpty());
+    for (const QString& name : names) {
+        QFile copied(program.filePath(name));
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(copied.readAll(), name.toLatin1());
+    }
+    EXPECT_FALSE(QFile::exists(program.filePath("german.mmf")));
+    EXPECT_EQ(SpeechSystemFiles::PrepareEngineFiles(program.path(), 2).size(), 7) << "no German files";
+    // An edition with German installed too, whose engine files are not there.
+    EXPECT_EQ(SpeechSystemFiles::EngineLanguage(program.path(), 2), 1);
+    EXPECT_EQ(SpeechSystemFiles::EngineLanguage(program.path(), 1), 1);
 }
 
 } // namespace
