@@ -1,3 +1,4 @@
+#include "pronunciation/trener/AttemptAnalysis.h"
 #include "pronunciation/trener/LessonList.h"
 #include "pronunciation/trener/PhraseLessons.h"
 #include "pronunciation/trener/RecognitionOutcome.h"
@@ -6,6 +7,7 @@
 #include "pronunciation/trener/WaveCurve.h"
 
 #include "course/XmlReading.h"
+#include "speechlib/Fonetra.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,6 +312,38 @@ TEST(Trainer, EngineFilesOfTheCourseLanguageReplaceThoseInTheProgramFolder)
     // An edition with German installed too, whose engine files are not there.
     EXPECT_EQ(SpeechSystemFiles::EngineLanguage(program.path(), 2), 1);
     EXPECT_EQ(SpeechSystemFiles::EngineLanguage(program.path(), 1), 1);
+}
+
+} // namespace
+
+namespace {
+
+// An attempt of four seconds: 88,200 samples, more than 16 bits can count.
+TEST(Trainer, LongAttemptKeepsItsWholeCurveAndTimeScale)
+{
+    QTemporaryDir dir;
+    std::vector<std::int16_t> samples(88200);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::int16_t(std::lround(8000 * std::sin(2 * M_PI * 300 * double(i) / 22050)));
+    const QString wave = WriteFile(dir, "usr_tmp.wav", Wave(22050, 16, Samples16(samples), samples.size() * 2));
+    const AttemptAnalysis attempt = AnalyseAttempt(wave);
+    EXPECT_EQ(attempt.Samples, 88200u);
+    EXPECT_EQ(attempt.LearnerCurve.size(), 44100u) << "every second sample of the whole attempt";
+    EXPECT_EQ(*std::max_element(attempt.LearnerCurve.begin(), attempt.LearnerCurve.end()), 48);
+    EXPECT_EQ(SampleRateOf(attempt.Samples, VX_N4_WaveTime()), 22050);
+    EXPECT_FALSE(attempt.Recognised) << "nothing was recognised";
+    EXPECT_EQ(attempt.Score, 0);
+}
+
+TEST(Trainer, SilentAttemptIsNotRecognisedAndScoresZero)
+{
+    QTemporaryDir dir;
+    const std::vector<std::int16_t> samples(22050, 0);
+    const QString wave = WriteFile(dir, "usr_tmp.wav", Wave(22050, 16, Samples16(samples), samples.size() * 2));
+    const AttemptAnalysis attempt = AnalyseAttempt(wave);
+    EXPECT_EQ(attempt.LearnerCurve, Curve(11025, 0)) << "a silent curve stays silent";
+    EXPECT_FALSE(attempt.Recognised);
+    EXPECT_EQ(attempt.Score, 0);
 }
 
 } // namespace
