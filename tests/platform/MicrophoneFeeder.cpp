@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -17,20 +16,12 @@ namespace {
 
 constexpr std::uint32_t kChunkSamples = MicrophoneFeeder::kRateHz / 100;
 
-// Writes the samples; while the pipe is full (the sound server reads it only
-// while something records) it waits, giving up when `stopping` is set.
-bool writeAll(int fd, const std::int16_t* samples, std::size_t count, const std::atomic<bool>& stopping)
+bool writeAll(int fd, const std::int16_t* samples, std::size_t count)
 {
     const auto* data = reinterpret_cast<const char*>(samples);
     std::size_t left = count * sizeof(std::int16_t);
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EAGAIN) {
-            if (stopping)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            continue;
-        }
         if (n <= 0)
             return false;
         data += n;
@@ -66,6 +57,7 @@ bool MicrophoneFeeder::start(std::vector<std::int16_t> samples, std::int16_t noi
         error_ = "cannot open the microphone pipe " + pipe + ": " + std::strerror(errno);
         return false;
     }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     stopping_ = false;
     thread_ = std::thread(&MicrophoneFeeder::run, this, std::move(samples), noiseAmplitude);
     return true;
@@ -93,7 +85,7 @@ void MicrophoneFeeder::run(std::vector<std::int16_t> samples, std::int16_t noise
             const int voice = next < samples.size() ? samples[next++] : 0;
             sample = static_cast<std::int16_t>(std::clamp(voice + noise(random), -32768, 32767));
         }
-        if (!writeAll(fd_, chunk.data(), chunk.size(), stopping_))
+        if (!writeAll(fd_, chunk.data(), chunk.size()))
             return;
         due += std::chrono::milliseconds(10);
         std::this_thread::sleep_until(due);

@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using kurs::test::MicrophoneFeeder;
@@ -28,6 +34,25 @@ constexpr int AmplitudeX = 733, AmplitudeY = 160;
 constexpr int ShowModelX = 733, ShowModelY = 191;
 constexpr int NextX = 886, NextY = 704;            // "Dalej"
 constexpr int BackX = 485, BackY = 24;             // "Wróć"
+
+// Stops the microphone when nothing records: the sound server then leaves the
+// pipe unread, and the feeder waits on a full pipe until someone reads it.
+void StopMicrophone(MicrophoneFeeder& microphone)
+{
+    const int pipe = ::open(kurs::test::microphonePipe().c_str(), O_RDONLY | O_NONBLOCK);
+    std::atomic<bool> stopped{false};
+    std::thread drain([&] {
+        char buffer[4096];
+        while (!stopped) {
+            if (::read(pipe, buffer, sizeof buffer) <= 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    microphone.stop();
+    stopped = true;
+    drain.join();
+    ::close(pipe);
+}
 
 // The first lesson's element of the learner's phrase statistics.
 QDomElement FirstLesson(const QString& path)
@@ -132,7 +157,7 @@ TEST(TrainerEndToEnd, APhraseIsSpokenRecognisedScoredAndKeptAfterARestart)
     learner.Key(QStringLiteral("Escape")); // the prompt, not answered
     learner.Shot(QStringLiteral("trainer-lessons-after-restart.png"));
     EXPECT_EQ(FileContents(statistics), stored);
-    microphone.stop();
+    StopMicrophone(microphone);
     learner.QuitThroughTheCloseButton(second, 9);
 }
 
