@@ -37,6 +37,7 @@ constexpr int BackX = 485, BackY = 24;             // "Wróć"
 
 // Stops the microphone when nothing records: the sound server then leaves the
 // pipe unread, and the feeder waits on a full pipe until someone reads it.
+// What is left in the pipe is read out.
 void StopMicrophone(MicrophoneFeeder& microphone)
 {
     const int pipe = ::open(kurs::test::microphonePipe().c_str(), O_RDONLY | O_NONBLOCK);
@@ -51,6 +52,10 @@ void StopMicrophone(MicrophoneFeeder& microphone)
     microphone.stop();
     stopped = true;
     drain.join();
+    // Nothing stale stays for the next test that records.
+    char buffer[4096];
+    while (::read(pipe, buffer, sizeof buffer) > 0) {
+    }
     ::close(pipe);
 }
 
