@@ -36,23 +36,7 @@ ChartPictures LoadPictures()
     static ResourceLibrary library;
     if (!library.isLoaded())
         library.load(QStringLiteral(KURS_PROGRAM_DIR));
-    ChartPictures p;
-    p.BackgroundBig = library.picture("imgBackgroundBig");
-    p.BackgroundSmall = library.picture("imgBackgroundSmall");
-    p.WaveActive = library.picture("imgWaveActive");
-    p.WaveInactive = library.picture("imgWaveInactive");
-    p.WordArrow = library.picture("imgWordArrow");
-    p.PhonemeMarker = library.picture("imgPhonemeMarker");
-    for (int k = 0; k <= 20; ++k) {
-        const QString score = QStringLiteral("%1").arg(k * 5, 3, 10, QLatin1Char('0'));
-        p.Wide[k] = library.picture("imgPSzer" + score);
-        p.Narrow[k] = library.picture("imgPWaski" + score);
-    }
-    p.WideLeft = library.picture("imgPSzerL");
-    p.WideRight = library.picture("imgPSzerP");
-    p.NarrowLeft = library.picture("imgPWaskiL");
-    p.NarrowRight = library.picture("imgPWaskiP");
-    return p;
+    return ChartPicturesFrom([](const QString& name) { return library.picture(name); });
 }
 
 const ChartTexts kTexts{"Słowa", "Ocena", "Nagranie", "Głoski", "Brak nagrania"};

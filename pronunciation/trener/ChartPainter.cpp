@@ -102,6 +102,27 @@ void DrawResults(QPainter& p, const ChartInput& input, const ChartPictures& pict
 
 } // namespace
 
+ChartPictures ChartPicturesFrom(const std::function<QImage(const QString& name)>& picture)
+{
+    ChartPictures p;
+    p.BackgroundBig = picture(QStringLiteral("imgBackgroundBig"));
+    p.BackgroundSmall = picture(QStringLiteral("imgBackgroundSmall"));
+    p.WaveActive = picture(QStringLiteral("imgWaveActive"));
+    p.WaveInactive = picture(QStringLiteral("imgWaveInactive"));
+    p.WordArrow = picture(QStringLiteral("imgWordArrow"));
+    p.PhonemeMarker = picture(QStringLiteral("imgPhonemeMarker"));
+    for (int k = 0; k <= 20; ++k) {
+        const QString score = QStringLiteral("%1").arg(k * 5, 3, 10, QLatin1Char('0'));
+        p.Wide[k] = picture(QStringLiteral("imgPSzer") + score);
+        p.Narrow[k] = picture(QStringLiteral("imgPWaski") + score);
+    }
+    p.WideLeft = picture(QStringLiteral("imgPSzerL"));
+    p.WideRight = picture(QStringLiteral("imgPSzerP"));
+    p.NarrowLeft = picture(QStringLiteral("imgPWaskiL"));
+    p.NarrowRight = picture(QStringLiteral("imgPWaskiP"));
+    return p;
+}
+
 int ChartColumnOf(std::uint32_t timeMs, std::uint32_t originMs, int rateHz, std::uint32_t samples)
 {
     if (samples == 0)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QPainter;
@@ -25,6 +26,9 @@ struct ChartPictures {
     std::array<QImage, 21> Narrow;
     QImage NarrowLeft, NarrowRight;
 };
+
+// The chart's pictures by their names in the resource library.
+ChartPictures ChartPicturesFrom(const std::function<QImage(const QString& name)>& picture);
 
 // The chart's labels (hint texts 166 to 169) and the text of an empty chart (182).
 struct ChartTexts {

@@ -6,8 +6,6 @@
 #include "pronunciation/trener/Spectrogram.h"
 
 #include "aids/SkinnedDialog.h"
-#include "aids/TfrmPomoc.h"
-#include "app/BarButton.h"
 #include "app/Screens.h"
 #include "app/Skin.h"
 #include "app/TfrmMessage0.h"
@@ -15,7 +13,6 @@
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
 #include "controls/TEDCheckBox.h"
-#include "controls/TEdBelka.h"
 #include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
 #include "course/AppState.h"
@@ -27,23 +24,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <cstdlib>
 
 namespace {
 
-const QString kHelpPage = QStringLiteral("\\Pomoc\\t_index.html");
 const QString kAttemptFile = QStringLiteral("usr_tmp.wav");
-
-QString HintOr(int number, const QString& fallback)
-{
-    const QString text = HintText(number);
-    return text.isEmpty() ? fallback : text;
-}
 
 // The speech system cannot work: the message, then the program ends.
 [[noreturn]] void StopProgram(const QString& message, const QString& title)
@@ -87,18 +74,12 @@ private:
 };
 
 TfrmLekcja::TfrmLekcja(const TUser& signedIn, TfrmMessage0* notRecognisedWindow, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
-    , user_(signedIn)
+    : TrainerWindow(signedIn, QStringLiteral("frmLekcja"), parent)
     , notRecognisedWindow_(notRecognisedWindow)
 {
-    setObjectName(QStringLiteral("frmLekcja"));
-    setWindowTitle(QStringLiteral("Zalpiony kurs"));
-    setFixedSize(1024, 768);
     CreateControls();
     LoadChartPictures();
     SkinWindow(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 TfrmLekcja::~TfrmLekcja()
@@ -115,19 +96,6 @@ QWidget* TfrmLekcja::pbMain() const
 
 void TfrmLekcja::CreateControls()
 {
-    belka_ = new TEdBelka(this);
-    belka_->setObjectName(QStringLiteral("Belka"));
-    btnWroc_ = AddBarButton(this, QStringLiteral("btnWroc"), QStringLiteral("Wróć"), 400, 170, QStringLiteral("glyphWroc"), 0);
-    btnPomoc_ = AddBarButton(this, QStringLiteral("btnPomoc"), QStringLiteral("Pomoc"), 754, 151, QStringLiteral("glyphHelp"), 0);
-    auto* minimise = AddBarButton(this, QStringLiteral("EdResButton3"), QString(), 949, 34, QStringLiteral("glyphMinimize"), 0, 18);
-    auto* close = AddBarButton(this, QStringLiteral("btnClose"), QString(), 982, 34, QStringLiteral("glyphZamknij"), 0, 18);
-    connect(btnWroc_, &TEdResButton::clicked, this, &TfrmLekcja::btnWrocClick);
-    connect(btnPomoc_, &TEdResButton::clicked, this, &TfrmLekcja::btnPomocClick);
-    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
-    connect(close, &TEdResButton::clicked, this, [this] {
-        ConfirmExit([this] { HandBackBeforeExit(); });
-    });
-
     // The chart lies under the buttons and boxes that sit on its top band.
     pbMain_ = new ChartBox(this, chart_);
     pbMain_->setGeometry(Chart::kLeft, Chart::kTop, Chart::kWidth, Chart::kHeightWithModel);
@@ -140,6 +108,8 @@ void TfrmLekcja::CreateControls()
     lbFraza_->setAutoSize(true);
     lbFraza_->setCursor(Qt::PointingHandCursor);
     lbFraza_->move(72, 88);
+    // The program's hint window shows HintWindowText for widgets with a tooltip.
+    lbFraza_->setToolTip(QStringLiteral(" "));
     lbFraza_->installEventFilter(this);
 
     panelWynik_ = new TEdProgress(this);
@@ -208,21 +178,7 @@ void TfrmLekcja::CreateControls()
 
 void TfrmLekcja::LoadChartPictures()
 {
-    pictures_.BackgroundBig = SkinPicture(QStringLiteral("imgBackgroundBig"));
-    pictures_.BackgroundSmall = SkinPicture(QStringLiteral("imgBackgroundSmall"));
-    pictures_.WaveActive = SkinPicture(QStringLiteral("imgWaveActive"));
-    pictures_.WaveInactive = SkinPicture(QStringLiteral("imgWaveInactive"));
-    pictures_.WordArrow = SkinPicture(QStringLiteral("imgWordArrow"));
-    pictures_.PhonemeMarker = SkinPicture(QStringLiteral("imgPhonemeMarker"));
-    for (int k = 0; k <= 20; ++k) {
-        const QString score = QStringLiteral("%1").arg(k * 5, 3, 10, QLatin1Char('0'));
-        pictures_.Wide[k] = SkinPicture(QStringLiteral("imgPSzer") + score);
-        pictures_.Narrow[k] = SkinPicture(QStringLiteral("imgPWaski") + score);
-    }
-    pictures_.WideLeft = SkinPicture(QStringLiteral("imgPSzerL"));
-    pictures_.WideRight = SkinPicture(QStringLiteral("imgPSzerP"));
-    pictures_.NarrowLeft = SkinPicture(QStringLiteral("imgPWaskiL"));
-    pictures_.NarrowRight = SkinPicture(QStringLiteral("imgPWaskiP"));
+    pictures_ = ChartPicturesFrom([](const QString& name) { return SkinPicture(name); });
 }
 
 QString TfrmLekcja::ProgramFile(const QString& name) const
@@ -476,7 +432,7 @@ void TfrmLekcja::btnNextClick()
 
 void TfrmLekcja::btnWrocClick()
 {
-    CloseLesson();
+    GoBack();
 }
 
 void TfrmLekcja::CloseLesson()
@@ -488,16 +444,12 @@ void TfrmLekcja::CloseLesson()
         LessonClosed(lessonNumber_, LessonAverage(phrases_), true);
 }
 
-void TfrmLekcja::HandBackBeforeExit()
+void TfrmLekcja::BeforeExit()
 {
     if (LessonClosed && isVisible())
         LessonClosed(lessonNumber_, LessonAverage(phrases_), false);
 }
 
-void TfrmLekcja::btnPomocClick()
-{
-    OpenHelp(kHelpPage, this);
-}
 
 bool TfrmLekcja::eventFilter(QObject* watched, QEvent* event)
 {
@@ -521,17 +473,7 @@ bool TfrmLekcja::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmLekcja::showEvent(QShowEvent* event)
 {
-    const AppState& app = App();
-    belka_->setPlec(user_.Gender);
-    belka_->setLudzikIndex(user_.Avatar);
-    belka_->setZalogowany(user_.Name);
-    belka_->setPokazZalogowanie(true);
-    belka_->setStylBelki(app.CourseLanguage);
-    belka_->setNowyStyl(true);
-    background_ = QImage(app.ContentPath(QStringLiteral("/Gfx"), app.NamesLanguage != 0 ? QStringLiteral("bg_tw_2.png")
-                                                                                         : QStringLiteral("bg_tw_1.png")));
-    btnWroc_->setCaption(HintOr(173, QStringLiteral("Wróć")));
-    btnPomoc_->setCaption(HintOr(174, QStringLiteral("Pomoc")));
+    PrepareToShow();
     btnNext_->setCaption(HintOr(165, QStringLiteral("Dalej")));
     btnNagranieUzytkownika_->setCaption(HintOr(161, QStringLiteral("Odegraj")));
     btnNagranieWzorcowe_->setCaption(HintOr(170, QStringLiteral("Nagranie wzorcowe")));
@@ -544,7 +486,6 @@ void TfrmLekcja::showEvent(QShowEvent* event)
     texts_ = ChartTexts{HintOr(166, QStringLiteral("Słowa")), HintOr(167, QStringLiteral("Ocena")),
                         HintOr(168, QStringLiteral("Nagranie")), HintOr(169, QStringLiteral("Głoski")),
                         HintOr(182, QStringLiteral("Brak nagrania"))};
-    SkinWindow(this);
     LoadChartPictures();
     DrawChart();
     QWidget::showEvent(event);
@@ -552,30 +493,9 @@ void TfrmLekcja::showEvent(QShowEvent* event)
 
 void TfrmLekcja::closeEvent(QCloseEvent* event)
 {
-    if (RouteWindowSystemClose(event, [this] { HandBackBeforeExit(); }))
+    if (RouteWindowSystemClose(event, [this] { BeforeExit(); }))
         return;
     QWidget::closeEvent(event);
 }
 
-void TfrmLekcja::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        btnPomocClick();
-    } else if (event->key() == Qt::Key_Escape) {
-        CloseLesson();
-    } else if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
-        ConfirmExit([this] { HandBackBeforeExit(); });
-    } else {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
 
-void TfrmLekcja::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0x06, 0x36, 0x63));
-    if (!background_.isNull())
-        p.drawImage(QPoint(0, 50), background_);
-}

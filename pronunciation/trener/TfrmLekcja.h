@@ -3,10 +3,9 @@
 #include "pronunciation/trener/AttemptAnalysis.h"
 #include "pronunciation/trener/ChartPainter.h"
 #include "pronunciation/trener/PhraseLessons.h"
-#include "users/TUser.h"
+#include "pronunciation/trener/TrainerWindow.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -14,7 +13,6 @@
 class PhraseRecognition;
 class TAALabel;
 class TEDCheckBox;
-class TEdBelka;
 class TEdProgress;
 class TEdResButton;
 class TfrmMessage0;
@@ -24,7 +22,7 @@ class ChartBox;
 // learner's attempt recognised through the microphone and scored word by
 // word and phone by phone over the amplitude chart or the spectrogram of the
 // attempt, beside the model's. Created once and reused for every lesson.
-class TfrmLekcja : public QWidget {
+class TfrmLekcja : public TrainerWindow {
     Q_OBJECT
 public:
     TfrmLekcja(const TUser& signedIn, TfrmMessage0* notRecognisedWindow, QWidget* parent = nullptr);
@@ -57,7 +55,6 @@ public:
     void cbAmplitudaClick();
     void cbSpektrogramClick();
     void cbWzorcoweClick();
-    void btnPomocClick();
 
     // What the screen shows, for tests and the benchmark.
     const QVector<TFraza>& Phrases() const { return phrases_; }
@@ -75,10 +72,11 @@ public:
     QWidget* pbMain() const;
 
 protected:
+    void GoBack() override { CloseLesson(); }
+    // The phrase scores go to the lesson selection, which stores them.
+    void BeforeExit() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -89,9 +87,7 @@ private:
     void SetChartType(bool spectrogram);
     void PlaceResultPanel();
     static void PlayAndWait(const QString& path);
-    void HandBackBeforeExit();
 
-    const TUser& user_;
     TfrmMessage0* notRecognisedWindow_;
     std::unique_ptr<PhraseRecognition> recognition_;
 
@@ -111,13 +107,9 @@ private:
     QImage learnerSpectrogram_;
     QImage modelSpectrogram_;
     QImage chart_;
-    QImage background_;
     ChartPictures pictures_;
     ChartTexts texts_;
 
-    TEdBelka* belka_ = nullptr;
-    TEdResButton* btnWroc_ = nullptr;
-    TEdResButton* btnPomoc_ = nullptr;
     TAALabel* lbFraza_ = nullptr;
     TEdProgress* panelWynik_ = nullptr;
     TEdResButton* btnRozpoznaj_ = nullptr;

@@ -3,15 +3,12 @@
 #include "pronunciation/trener/PhraseStatistics.h"
 #include "pronunciation/trener/TfrmLekcja.h"
 
-#include "aids/TfrmPomoc.h"
-#include "app/BarButton.h"
 #include "app/Screens.h"
 #include "app/Skin.h"
 #include "app/TfrmMessage.h"
 #include "app/TfrmMsgBox.h"
 #include "controls/SkinFonts.h"
 #include "controls/TAALabel.h"
-#include "controls/TEdBelka.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 #include "controls/ResourceLibrary.h"
@@ -24,22 +21,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
-const QString kHelpPage = QStringLiteral("\\Pomoc\\t_index.html");
 constexpr QRect kMenu(77, 270, 534, 384);
-
-QString HintOrDefault(int number, const QString& fallback)
-{
-    const QString text = HintText(number);
-    return text.isEmpty() ? fallback : text;
-}
 
 } // namespace
 
@@ -125,33 +112,16 @@ private:
 };
 
 TfrmWyborLekcji::TfrmWyborLekcji(const TUser& signedIn, TfrmLekcja& lessonScreen, TfrmMessage* prompt, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
-    , user_(signedIn)
+    : TrainerWindow(signedIn, QStringLiteral("frmWyborLekcji"), parent)
     , lessonScreen_(lessonScreen)
     , prompt_(prompt)
 {
-    setObjectName(QStringLiteral("frmWyborLekcji"));
-    setWindowTitle(QStringLiteral("Zalpiony kurs"));
-    setFixedSize(1024, 768);
     CreateControls();
     SkinWindow(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 void TfrmWyborLekcji::CreateControls()
 {
-    belka_ = new TEdBelka(this);
-    belka_->setObjectName(QStringLiteral("Belka"));
-    btnWroc_ = AddBarButton(this, QStringLiteral("btnWroc"), QStringLiteral("Wróć"), 400, 170, QStringLiteral("glyphWroc"), 0);
-    btnPomoc_ = AddBarButton(this, QStringLiteral("btnPomoc"), QStringLiteral("Pomoc"), 754, 151, QStringLiteral("glyphHelp"), 0);
-    auto* minimise = AddBarButton(this, QStringLiteral("EdResButton3"), QString(), 949, 34, QStringLiteral("glyphMinimize"), 0, 18);
-    auto* close = AddBarButton(this, QStringLiteral("btnClose"), QString(), 982, 34, QStringLiteral("glyphZamknij"), 0, 18);
-    connect(btnWroc_, &TEdResButton::clicked, this, &TfrmWyborLekcji::btnWrocClick);
-    connect(btnPomoc_, &TEdResButton::clicked, this, &TfrmWyborLekcji::btnPomocClick);
-    connect(minimise, &TEdResButton::clicked, this, &MinimizeApplication);
-    connect(close, &TEdResButton::clicked, this, [this] { ConfirmExit([this] { SaveStatistics(); }); });
-
     lbLekcje_ = new TAALabel(this);
     lbLekcje_->setObjectName(QStringLiteral("lbLekcje"));
     lbLekcje_->setFont(SkinFontPx(QStringLiteral("Trebuchet MS"), 24, true));
@@ -326,12 +296,12 @@ void TfrmWyborLekcji::StartSpeechPrompt()
 {
     if (prompt_ == nullptr)
         return;
-    prompt_->SetText(HintOrDefault(180, QStringLiteral("Podłącz mikrofon i naciśnij OK.")));
+    prompt_->SetText(HintOr(180, QStringLiteral("Podłącz mikrofon i naciśnij OK.")));
     prompt_->btnSkip()->setVisible(!firstStart_);
     prompt_->btnOK()->setVisible(true);
     prompt_->ShowModal();
     if (prompt_->answer()) {
-        prompt_->SetText(HintOrDefault(181, QStringLiteral("Trwa dopasowywanie do mikrofonu...")));
+        prompt_->SetText(HintOr(181, QStringLiteral("Trwa dopasowywanie do mikrofonu...")));
         prompt_->btnOK()->setVisible(false);
         prompt_->btnSkip()->setVisible(false);
         prompt_->ShowModeless();
@@ -370,21 +340,10 @@ void TfrmWyborLekcji::PrepareProfile(const TUser& profile)
 
 void TfrmWyborLekcji::showEvent(QShowEvent* event)
 {
-    const AppState& app = App();
-    belka_->setPlec(user_.Gender);
-    belka_->setLudzikIndex(user_.Avatar);
-    belka_->setZalogowany(user_.Name);
-    belka_->setPokazZalogowanie(true);
-    belka_->setStylBelki(app.CourseLanguage);
-    belka_->setNowyStyl(true);
-    background_ = QImage(app.ContentPath(QStringLiteral("/Gfx"), app.NamesLanguage != 0 ? QStringLiteral("bg_tw_2.png")
-                                                                                         : QStringLiteral("bg_tw_1.png")));
-    btnWroc_->setCaption(HintOrDefault(173, QStringLiteral("Wróć")));
-    btnPomoc_->setCaption(HintOrDefault(174, QStringLiteral("Pomoc")));
-    lbLekcje_->setCaption(HintOrDefault(178, QStringLiteral("Wybierz lekcję")));
-    titles_ = {HintOrDefault(186, QStringLiteral("Nr")), HintOrDefault(177, QStringLiteral("Lekcja")),
-               HintOrDefault(179, QStringLiteral("Data")), HintOrDefault(176, QStringLiteral("Wynik"))};
-    SkinWindow(this);
+    PrepareToShow();
+    lbLekcje_->setCaption(HintOr(178, QStringLiteral("Wybierz lekcję")));
+    titles_ = {HintOr(186, QStringLiteral("Nr")), HintOr(177, QStringLiteral("Lekcja")),
+               HintOr(179, QStringLiteral("Data")), HintOr(176, QStringLiteral("Wynik"))};
     firstShown_ = 0;
     sb_->setPosition(0);
     damageReported_ = false;
@@ -422,30 +381,5 @@ void TfrmWyborLekcji::btnWrocClick()
     ShowCurrentScreen();
 }
 
-void TfrmWyborLekcji::btnPomocClick()
-{
-    OpenHelp(kHelpPage, this);
-}
 
-void TfrmWyborLekcji::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        btnPomocClick();
-    } else if (event->key() == Qt::Key_Escape) {
-        btnWrocClick();
-    } else if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
-        ConfirmExit([this] { SaveStatistics(); });
-    } else {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
 
-void TfrmWyborLekcji::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0x06, 0x36, 0x63));
-    if (!background_.isNull())
-        p.drawImage(QPoint(0, 51), background_);
-}

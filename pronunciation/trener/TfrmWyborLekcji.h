@@ -2,15 +2,11 @@
 
 #include "pronunciation/trener/LessonList.h"
 #include "pronunciation/trener/PhraseLessons.h"
-#include "users/TUser.h"
+#include "pronunciation/trener/TrainerWindow.h"
 
-#include <QImage>
 #include <QStringList>
-#include <QWidget>
 
 class TAALabel;
-class TEdBelka;
-class TEdResButton;
 class TWOwnrScrllBar;
 class TfrmLekcja;
 class TfrmMessage;
@@ -20,7 +16,7 @@ class LessonGrid;
 // lessons with their last date and score, the microphone calibration prompt,
 // and the learner's phrase statistics (Users/<id>_t_stat.xml), read on every
 // show and written whenever a lesson or the screen closes.
-class TfrmWyborLekcji : public QWidget {
+class TfrmWyborLekcji : public TrainerWindow {
     Q_OBJECT
 public:
     TfrmWyborLekcji(const TUser& signedIn, TfrmLekcja& lessonScreen, TfrmMessage* prompt, QWidget* parent = nullptr);
@@ -52,17 +48,15 @@ public:
     int FirstShown() const { return firstShown_; }
     TWOwnrScrllBar* SB() const { return sb_; }
     QWidget* Menu() const;
-    TEdResButton* btnWroc() const { return btnWroc_; }
     bool SpeechStarted() const { return !firstStart_; }
 
     void btnWrocClick();
-    void btnPomocClick();
 
 protected:
+    void GoBack() override { btnWrocClick(); }
+    void BeforeExit() override { SaveStatistics(); }
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class LessonGrid;
@@ -70,7 +64,6 @@ private:
     QString StatisticsPath() const;
     void ScrollTo(int position);
 
-    const TUser& user_;
     TfrmLekcja& lessonScreen_;
     TfrmMessage* prompt_;
     QVector<TLekcja> lessons_;
@@ -83,10 +76,6 @@ private:
     int firstShown_ = 0;
     bool firstStart_ = true;
     QStringList titles_;
-    QImage background_;
-    TEdBelka* belka_ = nullptr;
-    TEdResButton* btnWroc_ = nullptr;
-    TEdResButton* btnPomoc_ = nullptr;
     TAALabel* lbLekcje_ = nullptr;
     LessonGrid* menu_ = nullptr;
     TWOwnrScrllBar* sb_ = nullptr;

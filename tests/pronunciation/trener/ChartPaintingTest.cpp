@@ -26,24 +26,7 @@ ResourceLibrary& Library()
 
 ChartPictures Pictures()
 {
-    const ResourceLibrary& l = Library();
-    ChartPictures p;
-    p.BackgroundBig = l.picture("imgBackgroundBig");
-    p.BackgroundSmall = l.picture("imgBackgroundSmall");
-    p.WaveActive = l.picture("imgWaveActive");
-    p.WaveInactive = l.picture("imgWaveInactive");
-    p.WordArrow = l.picture("imgWordArrow");
-    p.PhonemeMarker = l.picture("imgPhonemeMarker");
-    for (int k = 0; k <= 20; ++k) {
-        const QString score = QStringLiteral("%1").arg(k * 5, 3, 10, QLatin1Char('0'));
-        p.Wide[k] = l.picture("imgPSzer" + score);
-        p.Narrow[k] = l.picture("imgPWaski" + score);
-    }
-    p.WideLeft = l.picture("imgPSzerL");
-    p.WideRight = l.picture("imgPSzerP");
-    p.NarrowLeft = l.picture("imgPWaskiL");
-    p.NarrowRight = l.picture("imgPWaskiP");
-    return p;
+    return ChartPicturesFrom([](const QString& name) { return Library().picture(name); });
 }
 
 const ChartTexts kTexts{"Słowa", "Ocena", "Nagranie", "Głoski", "Brak nagrania"};
