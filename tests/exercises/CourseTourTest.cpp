@@ -32,9 +32,7 @@ namespace {
 // Exercise types of the demo course whose screens do not exist yet. The list
 // shrinks as screens land; a type listed here that now opens fails the tour too,
 // so the list cannot go stale.
-const std::set<int> ScreensStillToBuild = {
-    18,                 // dialogue completion
-};
+const std::set<int> ScreensStillToBuild = {};
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
 constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"

@@ -3,6 +3,7 @@
 
 #include "exercises/ExerciseMedia.h"
 #include "exercises/screens/dialogi/TDialogueArea.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
@@ -224,6 +225,141 @@ TEST_F(DialoguePresentation, ArrangementWithOneSwapWrongThenCorrections)
         EXPECT_EQ(arrangement->Lines()[place].Index, place) << "the corrections show the dialogue's order";
     EXPECT_EQ(arrangement->Board().LearnerAnswer(3), QStringLiteral("Line 4."));
     arrangement->close();
+}
+
+QByteArray CompletionDialogue(const QString& mode)
+{
+    const char* texts[] = {"Hi! I'm <Anna>. What's your name?", "My <name> is Tom.", "Nice to <meet> you.",
+                           "<Bye>, Tom!"};
+    QString lines;
+    for (int k = 0; k < 4; ++k)
+        lines += QStringLiteral("<kwestia osoba=\"%1\" sampel=\"d%2.wav\"><tresc><![CDATA[%3]]></tresc></kwestia>")
+                     .arg(k % 2 + 1)
+                     .arg(k)
+                     .arg(QString::fromUtf8(texts[k]));
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>5</id>"
+                           "<nazwa id=\"0\">Dialog</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
+                           "<param1>1</param1><param2>1</param2></config><body>"
+                           "<tryb_znikania id=\"1\">2</tryb_znikania><tryb_znikania id=\"2\">%1</tryb_znikania>"
+                           "<polecenia><typ id=\"8\"><polecenie id=\"0\">Uzupełnij dialog.</polecenie></typ></polecenia>")
+                .arg(mode)
+            + lines + QStringLiteral("</body></cwiczenie>"))
+        .toUtf8();
+}
+
+class DialogueCompletion : public DialoguePresentation {
+protected:
+    TfrmDialogi_Dop* OpenCompletion(const QString& mode = QStringLiteral("1"))
+    {
+        folder.Write(QStringLiteral("Dane1/dop.xml"), CompletionDialogue(mode));
+        completion = TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dop.xml")), 18);
+        return completion;
+    }
+    void TearDown() override
+    {
+        if (completion)
+            completion->close();
+        DialoguePresentation::TearDown();
+    }
+    // Drags a tile with the mouse: press, moves in steps, release at a window point.
+    void Drag(int tile, const QPoint& to)
+    {
+        QWidget* widget = completion->TileWidget(tile);
+        const QPoint grab(5, 5);
+        QTest::mousePress(widget, Qt::LeftButton, {}, grab);
+        const QPoint from = widget->mapToParent(grab);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, QPointF(widget->mapFromParent(at)),
+                             QPointF(completion->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(widget, &move);
+        }
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->mapFromParent(to));
+    }
+    QPoint Gap(int gap) const { return completion->GapInWindow(gap).center(); }
+    QPoint InArea(const QPoint& window) const { return window - completion->Obszar()->pos(); }
+    const TSlowo& GapWord(int gap) const { return completion->Gaps().Words()[completion->Gaps().Gaps()[gap]]; }
+
+    QPointer<TfrmDialogi_Dop> completion;
+};
+
+TEST_F(DialogueCompletion, TilesDealtBesideTheDialogueFillItsGaps)
+{
+    ASSERT_NE(OpenCompletion(), nullptr);
+    EXPECT_EQ(completion->Obszar()->geometry(), QRect(35, 192, 630, 523));
+    EXPECT_EQ(completion->Polecenie()->Caption(), QStringLiteral("Uzupełnij dialog."));
+    ASSERT_EQ(completion->TileCount(), 4);
+    QSet<QPoint> homes;
+    for (int tile = 0; tile < 4; ++tile) {
+        QWidget* widget = completion->TileWidget(tile);
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_EQ(widget->size(), QSize(completion->GapWidth() - 4, 17));
+        EXPECT_EQ(widget->objectName(), QStringLiteral("AF%1").arg(completion->Gaps().Gaps()[tile]));
+        EXPECT_GE(widget->x(), 760);
+        EXPECT_GE(widget->y(), 374);
+        homes.insert(widget->pos());
+    }
+    EXPECT_EQ(homes.size(), 4) << "every tile has its own place in the pool";
+
+    Drag(0, Gap(0));
+    EXPECT_EQ(GapWord(0).PlacedText, QStringLiteral("Anna"));
+    EXPECT_FALSE(completion->TileWidget(0)->isVisible()) << "the gap shows the word";
+    Drag(1, Gap(0));
+    EXPECT_TRUE(GapWord(0).PlacedText == QStringLiteral("Anna") && completion->TileWidget(1)->isVisible())
+        << "a filled gap sends the tile home";
+    EXPECT_EQ(completion->TileWidget(1)->pos(), completion->Board().Tiles()[1].Home);
+
+    // A word is dragged straight out of its gap into another.
+    Drag(3, Gap(1));
+    EXPECT_EQ(GapWord(1).PlacedText, QStringLiteral("Bye"));
+    QTest::mousePress(completion->Obszar(), Qt::LeftButton, {}, InArea(Gap(1)));
+    EXPECT_TRUE(GapWord(1).PlacedText.isEmpty());
+    EXPECT_TRUE(completion->TileWidget(3)->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(InArea(Gap(2))), QPointF(completion->mapToGlobal(Gap(2))),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(completion->Obszar(), &move);
+    QTest::mouseRelease(completion->Obszar(), Qt::LeftButton, {}, InArea(Gap(2)));
+    EXPECT_EQ(GapWord(2).PlacedText, QStringLiteral("Bye")) << "one tile wrong";
+    Drag(1, Gap(1));
+
+    QTest::mouseClick(completion->btnSpr(), Qt::LeftButton, {}, completion->btnSpr()->rect().center());
+    EXPECT_EQ(completion->PanelWynik()->Wynik(), 50) << "Anna and name right; Bye wrong; the last gap empty";
+    EXPECT_TRUE(completion->btnPopraw()->isVisible());
+    const QPoint before = completion->TileWidget(2)->pos();
+    Drag(2, Gap(3));
+    EXPECT_EQ(completion->TileWidget(2)->pos(), before) << "no dragging after the check";
+    EXPECT_TRUE(GapWord(3).PlacedText.isEmpty());
+
+    QTest::mouseClick(completion->btnPopraw(), Qt::LeftButton, {}, completion->btnPopraw()->rect().center());
+    EXPECT_FALSE(completion->btnPopraw()->isVisible());
+    for (int gap = 0; gap < 4; ++gap)
+        EXPECT_EQ(GapWord(gap).PlacedText, GapWord(gap).Answer) << "every gap shows its answer";
+    for (int tile = 0; tile < 4; ++tile)
+        EXPECT_FALSE(completion->TileWidget(tile)->isVisible());
+    ASSERT_FALSE(GapWord(2).HitRect.isEmpty()) << "the wrong mark answers the pointer";
+    QTest::mouseMove(completion->Obszar(), GapWord(2).HitRect.center());
+    EXPECT_TRUE(App().HintWindowText.endsWith(QStringLiteral("<B>Bye</B>"))) << App().HintWindowText.toStdString();
+    EXPECT_TRUE(GapWord(0).HitRect.isEmpty()) << "a right gap takes no pointer";
+
+    // "Jeszcze raz": new tiles, empty gaps.
+    QTest::qWait(400);
+    QTest::mouseClick(completion->btnSpr(), Qt::LeftButton, {}, completion->btnSpr()->rect().center());
+    ASSERT_EQ(completion->TileCount(), 4);
+    EXPECT_TRUE(completion->TileWidget(0)->isVisible());
+    EXPECT_TRUE(GapWord(0).PlacedText.isEmpty());
+    EXPECT_FALSE(completion->Gaps().Checked());
+}
+
+TEST_F(DialogueCompletion, RandomGapsAndABadGapMode)
+{
+    ASSERT_NE(OpenCompletion(QStringLiteral("3")), nullptr);
+    // Mode 3 drops the marks: lines of 4 or more tokens get one random gap, shorter ones none.
+    EXPECT_EQ(completion->TileCount(), 3) << "\"<Bye>, Tom!\" has two tokens";
+    completion->close();
+
+    ASSERT_NE(OpenCompletion(QStringLiteral("x")), nullptr);
+    EXPECT_FALSE(completion->Loaded());
+    EXPECT_EQ(modal.Messages.size(), 1) << "the load message";
 }
 
 } // namespace

@@ -15,6 +15,16 @@ QString DialogueInstruction(const ExerciseDocument& document, int languageCode, 
     return {};
 }
 
+int DialogueModeItem(const ExerciseDocument& document, int position)
+{
+    const ExerciseNode item = document.Body().At(QStringLiteral("tryb_znikania"), position);
+    bool ok = false;
+    const int value = item.Text().trimmed().toInt(&ok);
+    if (item.IsNull() || !ok)
+        throw ContentError(QStringLiteral("tryb_znikania"));
+    return value;
+}
+
 std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage, bool keepBrackets)
 {
     std::vector<TKwestia> lines;

@@ -28,6 +28,10 @@ struct TKwestia {
 // of their own, so the group is asked for here rather than by that type.
 QString DialogueInstruction(const ExerciseDocument& document, int languageCode, int group);
 
+// The number of the "tryb_znikania" item at a position (not by id). Throws
+// ContentError (the load message) when it is missing or not a number.
+int DialogueModeItem(const ExerciseDocument& document, int position);
+
 // The lines of a dialogue document in document order. Throws ContentError
 // (the screen's load message) on a speaker above 255 or a non-numeric one.
 std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage,

@@ -1,6 +1,7 @@
 #include "TfrmDialogi_Prez.h"
 
 #include "TDialogueArea.h"
+#include "TfrmDialogi_Dop.h"
 #include "TfrmDialogi_Rozum.h"
 #include "TfrmDialogi_Ukl.h"
 
@@ -210,5 +211,6 @@ void RegisterDialogueScreens()
 {
     TfrmNawigacja::RegisterScreen(11, [](const QString& path, int t) { TfrmDialogi_Prez::Open(path, t); });
     TfrmNawigacja::RegisterScreen(14, [](const QString& path, int t) { TfrmDialogi_Rozum::Open(path, t); });
+    TfrmNawigacja::RegisterScreen(18, [](const QString& path, int t) { TfrmDialogi_Dop::Open(path, t); });
     TfrmNawigacja::RegisterScreen(26, [](const QString& path, int t) { TfrmDialogi_Ukl::Open(path, t); });
 }

@@ -42,5 +42,5 @@ private:
     int highlighted_ = -1;
 };
 
-// Registers the dialogue screens: presentation (11), comprehension (14) and arrangement (26).
+// Registers the dialogue screens: presentation (11), comprehension (14), completion (18) and arrangement (26).
 void RegisterDialogueScreens();
