@@ -2,6 +2,7 @@
 #include "ModalWindows.h"
 
 #include "exercises/ExerciseMedia.h"
+#include "exercises/LearnerSettings.h"
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
@@ -11,6 +12,7 @@
 #include "app/Screens.h"
 
 #include "course/AppState.h"
+#include "course/CourseModel.h"
 
 #include "controls/TAALabel.h"
 #include "controls/TEdProgress.h"
@@ -58,6 +60,8 @@ public:
         Pauses.append(pauses);
         Finish = std::move(onFinished);
     }
+    void StartMicRecording(const QString& file) override { Recordings.append(file); }
+    void StopMicRecording(bool save) override { Saved.append(save); }
     void StopMedia() override {}
     bool IsPlaying() const override { return false; }
     bool IsShown() const override { return false; }
@@ -66,13 +70,28 @@ public:
     QList<QStringList> Lists;
     QList<QStringList> Pauses;
     std::function<void()> Finish;
+    QStringList Recordings;
+    QList<bool> Saved;
 };
+
+QByteArray DialogueHints()
+{
+    QString hints;
+    for (int id : {1, 2, 59, 191, 195, 197, 199})
+        hints += QStringLiteral("<hint id=\"%1\"><tlumaczenie id=\"0\">Hint %1</tlumaczenie></hint>").arg(id);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><definicje><hinty>") + hints
+            + QStringLiteral("</hinty></definicje>"))
+        .toUtf8();
+}
 
 class DialoguePresentation : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder.MakeCurrent();
+        folder.Write(QStringLiteral("Config/definitions.xml"), DialogueHints());
+        Course().LoadHints(folder.Path() + QStringLiteral("/Config/definitions.xml"), 0);
+        SetLearnerSettingsSource([] { return LearnerSettings{true, false, 3}; });
         SetMedia(&media);
         Screens::Register(Screens::ContentsFromExercise, [this] { ++contentsShown; });
     }
@@ -81,6 +100,7 @@ protected:
         if (screen)
             screen->close();
         SetMedia(nullptr);
+        SetLearnerSettingsSource({});
         Screens::Register(Screens::ContentsFromExercise, {});
     }
     TfrmDialogi_Prez* Open(int lineCount)
@@ -142,6 +162,60 @@ TEST_F(DialoguePresentation, PlaysALineASpeakerAndTheWholeDialogue)
     media.Finish();
     EXPECT_EQ(screen->HighlightedLine(), -1);
     EXPECT_EQ(screen->btnMedia()->Tag(), 0);
+}
+
+TEST_F(DialoguePresentation, HoldingTheMicrophoneRecordsALineWhoseVoicePlaysInItsPlace)
+{
+    ASSERT_NE(Open(4), nullptr);
+    const QString working = folder.Path() + QStringLiteral("/Users/3_Media_Temp/usr_d1.wav");
+    const QString kept = folder.Path() + QStringLiteral("/Users/3_Media_Arch/usr_d1.wav");
+    folder.Write(QStringLiteral("Users/3_Media_Arch/usr_d1.wav"), "an earlier visit");
+    struct Hover {
+        int x;
+        const char* hint;
+    };
+    QTest::mouseMove(screen->Obszar(), QPoint(300, 500));
+    for (const Hover& hover : {Hover{10, "Hint 195"}, Hover{36, ""}, Hover{65, "Hint 199"}, Hover{200, ""}}) {
+        QTest::mouseMove(screen->Obszar(), OnLine(1, hover.x));
+        EXPECT_EQ(App().HintWindowText, QString::fromUtf8(hover.hint)) << "at x " << hover.x;
+    }
+
+    // Released before 750 ms: the learner is told to hold it; nothing records.
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    EXPECT_EQ(screen->HoldState(), TfrmDialogi_Prez::Hold::Armed);
+    QTest::qWait(500);
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    EXPECT_EQ(modal.Messages.value(0), QStringLiteral("Hint 191"));
+    EXPECT_EQ(modal.Titles.value(0), QStringLiteral("Hint 59"));
+    EXPECT_TRUE(media.Recordings.isEmpty());
+    EXPECT_FALSE(screen->Lines()[1].OwnRecording);
+
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    QTest::qWait(900);
+    EXPECT_EQ(screen->HoldState(), TfrmDialogi_Prez::Hold::Recording);
+    EXPECT_TRUE(screen->Lines()[1].RecordingNow);
+    EXPECT_EQ(media.Recordings, QStringList{working});
+    folder.Write(QStringLiteral("Users/3_Media_Temp/usr_d1.wav"), "the learner's voice");
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    EXPECT_EQ(media.Saved, QList<bool>{true});
+    EXPECT_TRUE(screen->Lines()[1].OwnRecording);
+    EXPECT_FALSE(screen->Lines()[1].RecordingNow);
+    QTest::mouseMove(screen->Obszar(), OnLine(1, 36));
+    EXPECT_EQ(App().HintWindowText, QStringLiteral("Hint 197"));
+
+    // The speaker's part plays the learner's voice in place of the line.
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 65));
+    ASSERT_EQ(media.Lists.size(), 1);
+    EXPECT_EQ(media.Lists[0], (QStringList{"usr_d1.wav", "d3.wav"}));
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 200));
+    EXPECT_EQ(media.Played.value(0), QStringLiteral("usr_d1.wav"));
+
+    screen->close();
+    QTest::qWait(10);
+    EXPECT_FALSE(QFileInfo::exists(working)) << "the working recording left its folder";
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), QByteArray("the learner's voice")) << "and replaced the kept one";
 }
 
 TEST_F(DialoguePresentation, ALongDialogueScrollsByRows)

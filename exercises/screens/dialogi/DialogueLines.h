@@ -7,6 +7,7 @@
 #include <vector>
 
 class ExerciseDocument;
+class SafeFileWriter;
 
 // One line ("kwestia") of a dialogue, shared by the four dialogue screens.
 struct TKwestia {
@@ -43,7 +44,14 @@ std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int tr
 struct DialoguePlayList {
     QStringList Sounds;
     QStringList Pauses;
+    std::vector<int> Lines; // the line each sound belongs to
 };
 DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker);
 // Every line in document order, 10 ms apart.
 DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines);
+
+// At the close of the presentation: the learner's working recording of every
+// line, where one exists, replaces the kept one of earlier visits and leaves
+// the working folder. Each is written whole through `writer`; a recording that
+// cannot be written stays where it is and its line's number is returned.
+std::vector<int> KeepLearnerRecordings(const std::vector<TKwestia>& lines, SafeFileWriter& writer);

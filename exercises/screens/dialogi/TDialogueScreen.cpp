@@ -4,6 +4,7 @@
 
 #include "exercises/ExerciseDocument.h"
 #include "exercises/ExerciseMedia.h"
+#include "exercises/screens/shared/ScreenPicture.h"
 
 #include "app/Skin.h"
 
@@ -47,7 +48,7 @@ TDialogueScreen::TDialogueScreen(const QString& name, const Places& places, bool
     , places_(places)
 {
     for (int k = 1; k <= 5; ++k)
-        speakers_[k] = SkinPicture(QStringLiteral("IMG_Osoba_%1").arg(k));
+        speakers_[k] = ScreenPicture(QStringLiteral("IMG_Osoba_%1").arg(k), QSize(25, 20));
 
     btnSpr()->hide();
     PaczkaPart()->setGeometry(places.PaczkaPart.x(), places.PaczkaPart.y(), places.PaczkaPartWidth,

@@ -6,26 +6,35 @@
 #include "TfrmDialogi_Ukl.h"
 
 #include "exercises/ExerciseMedia.h"
+#include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/ScreenPicture.h"
 
 #include "pronunciation/media/TfrmMedia.h"
 
 #include "app/Skin.h"
+#include "app/TfrmMsgBox.h"
 
 #include "course/AppState.h"
+#include "course/CourseModel.h"
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/TEdResButton.h"
 
 #include "users/HintOr.h"
+#include "users/SafeFileWriter.h"
+
+#include "platform/WaveOutput.h"
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
 
 const QRect kArea(35, 182, 630, 523);
-constexpr int kSpeakerX = 62, kTextX = 91;
+constexpr int kMicrophoneX = 8, kOwnX = 33, kSpeakerX = 62, kTextX = 91;
+constexpr int kHoldMs = 750;
 
 } // namespace
 
@@ -35,13 +44,17 @@ TfrmDialogi_Prez::TfrmDialogi_Prez(QWidget* parent)
                              .PaczkaPartWidth = 534, .Polecenie = QRect(130, 151, 535, 25), .InstructionGroup = 1},
                       false, parent)
 {
-    mic_ = SkinPicture(QStringLiteral("IMG_Mic"));
-    micStop_ = SkinPicture(QStringLiteral("IMG_Mic_Stop"));
-    own_ = SkinPicture(QStringLiteral("IMG_Chlopek"));
+    mic_ = ScreenPicture(QStringLiteral("IMG_Mic"), QSize(15, 24));
+    micStop_ = ScreenPicture(QStringLiteral("IMG_Mic_Stop"), QSize(15, 24));
+    own_ = ScreenPicture(QStringLiteral("IMG_Chlopek"), QSize(26, 20));
 
     disconnect(btnMedia(), &TEdResButton::clicked, nullptr, nullptr);
     btnMedia()->move(btnMedia()->x(), 196);
     connect(btnMedia(), &TEdResButton::clicked, this, &TfrmDialogi_Prez::btnMediaClick);
+    zegar_ = new QTimer(this);
+    zegar_->setInterval(kHoldMs);
+    connect(zegar_, &QTimer::timeout, this, &TfrmDialogi_Prez::zegarTimer);
+    Obszar()->OnRelease = [this](QMouseEvent* event) { AreaReleased(event); };
 
     painter_.IconOf = [this](int line, int slot) -> DialoguePainter::Icon {
         const TKwestia& kwestia = lines_[line];
@@ -94,6 +107,10 @@ TfrmDialogi_Prez::Zone TfrmDialogi_Prez::ZoneAt(const QPoint& point, int line) c
     const QRect& rect = lines_[line].HitRect;
     const bool firstRow = point.y() >= rect.top() && point.y() <= rect.top() + 24;
     const int x = point.x();
+    if (firstRow && x >= kMicrophoneX && x <= kMicrophoneX + mic_.width())
+        return Zone::Microphone;
+    if (firstRow && x >= kOwnX && x <= kOwnX + own_.width())
+        return lines_[line].OwnRecording ? Zone::OwnRecording : Zone::None;
     if (firstRow && x >= kSpeakerX && x <= kSpeakerX + Speaker(1).width())
         return Zone::Speaker;
     if (x >= kTextX)
@@ -101,11 +118,17 @@ TfrmDialogi_Prez::Zone TfrmDialogi_Prez::ZoneAt(const QPoint& point, int line) c
     return Zone::None;
 }
 
+QString TfrmDialogi_Prez::LineFile(int line) const
+{
+    const TKwestia& kwestia = lines_.at(line);
+    return kwestia.OwnRecording ? LearnerRecordingFile(kwestia.Sound) : SoundPath(kwestia.Sound);
+}
+
 void TfrmDialogi_Prez::AreaPressed(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     const int line = LineAt(point);
-    if (line < 0)
+    if (line < 0 || hold_ != Hold::None)
         return;
     if (event->button() != Qt::LeftButton) {
         // The translation of a line, in a bubble at the pointer.
@@ -117,13 +140,63 @@ void TfrmDialogi_Prez::AreaPressed(QMouseEvent* event)
     highlighted_ = -1;
     Repaint();
     switch (ZoneAt(point, line)) {
+    case Zone::Microphone:
+        StopPlaying();
+        SetMediaState(0);
+        hold_ = Hold::Armed;
+        pressed_ = line;
+        zegar_->start();
+        for (TKwestia& kwestia : lines_)
+            kwestia.RecordingNow = false;
+        Repaint();
+        break;
+    case Zone::OwnRecording:
+        StopPlaying();
+        SetMediaState(0);
+        // The learner's voice plays straight through the sound device, not the media window.
+        kurs::sound::playWaveFile(LearnerRecordingFile(lines_[line].Sound).toStdString(),
+                                  kurs::sound::PlayMode::Background);
+        break;
     case Zone::Speaker: PlaySpeaker(lines_[line].Speaker); break;
     case Zone::Text:
         SetMediaState(0);
         StopPlaying();
-        PlayLine(lines_[line].Sound);
+        if (ExerciseMedia* media = Media())
+            media->PlayMedia(LineFile(line), false);
         break;
     default: break;
+    }
+}
+
+void TfrmDialogi_Prez::zegarTimer()
+{
+    // The microphone is still held: the recording starts.
+    zegar_->stop();
+    if (hold_ != Hold::Armed || pressed_ < 0)
+        return;
+    hold_ = Hold::Recording;
+    lines_[pressed_].RecordingNow = true;
+    if (ExerciseMedia* media = Media())
+        media->StartMicRecording(LearnerRecordingFile(lines_[pressed_].Sound));
+    Repaint();
+}
+
+void TfrmDialogi_Prez::AreaReleased(QMouseEvent*)
+{
+    if (hold_ == Hold::Armed) {
+        zegar_->stop();
+        hold_ = Hold::None;
+        lines_[pressed_].RecordingNow = false;
+        lines_[pressed_].OwnRecording = false;
+        Repaint();
+        ShowMsgBox(HintText(191), HintText(59), TfrmMsgBox::Information);
+    } else if (hold_ == Hold::Recording) {
+        hold_ = Hold::None;
+        if (ExerciseMedia* media = Media())
+            media->StopMicRecording(true);
+        lines_[pressed_].RecordingNow = false;
+        lines_[pressed_].OwnRecording = true;
+        Repaint();
     }
 }
 
@@ -132,6 +205,15 @@ void TfrmDialogi_Prez::AreaMoved(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const Zone zone = ZoneAt(point, LineAt(point));
     Obszar()->setCursor(zone == Zone::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    QString hint;
+    switch (zone) {
+    case Zone::Microphone: hint = HintText(195); break;
+    case Zone::OwnRecording: hint = HintText(197); break;
+    case Zone::Speaker: hint = HintText(199); break;
+    default: break;
+    }
+    App().HintWindowText = hint;
+    Obszar()->setToolTip(hint.isEmpty() ? QString() : QStringLiteral(" "));
 }
 
 void TfrmDialogi_Prez::PlaySpeaker(int speaker)
@@ -168,8 +250,8 @@ void TfrmDialogi_Prez::btnMediaClick()
 void TfrmDialogi_Prez::PlayList(const DialoguePlayList& list)
 {
     QStringList sounds;
-    for (const QString& sound : list.Sounds)
-        sounds.append(SoundPath(sound));
+    for (int line : list.Lines)
+        sounds.append(LineFile(line));
     StopPlaying();
     ExerciseMedia* media = Media();
     if (media == nullptr)
@@ -200,10 +282,25 @@ void TfrmDialogi_Prez::SetMediaState(int state)
 
 void TfrmDialogi_Prez::ReleaseExercise()
 {
+    zegar_->stop();
+    if (hold_ == Hold::Recording) {
+        if (ExerciseMedia* media = Media())
+            media->StopMicRecording(false);
+    }
+    hold_ = Hold::None;
     if (auto* window = dynamic_cast<TfrmMedia*>(Media())) {
         window->OnListItem = nullptr;
         window->OnListFinished = nullptr;
     }
+    if (ExerciseMedia* media = Media()) {
+        if (media->IsPlaying())
+            media->StopMedia();
+        else if (media->IsShown())
+            media->HideMedia();
+    }
+    if (!KeepLearnerRecordings(lines_, DefaultFileWriter()).empty())
+        ShowErrorBox(QStringLiteral("Nie udało się zachować nagrań kwestii. Nagrania pozostały w folderze roboczym."),
+                     QStringLiteral("Błąd"));
     TDialogueScreen::ReleaseExercise();
 }
 
