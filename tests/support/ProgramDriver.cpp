@@ -76,6 +76,23 @@ void Learner::Hold(int x, int y, int heldMs) const
     QThread::msleep(400);
 }
 
+void Learner::Drag(int x, int y, int toX, int toY) const
+{
+    Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QThread::msleep(150);
+    Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(100);
+    constexpr int steps = 6;
+    for (int step = 1; step <= steps; ++step) {
+        Xdo({QStringLiteral("mousemove"), QString::number(x + (toX - x) * step / steps),
+             QString::number(y + (toY - y) * step / steps)});
+        QThread::msleep(40);
+    }
+    QThread::msleep(100);
+    Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(400);
+}
+
 void Learner::RightClick(int x, int y) const
 {
     Xdo({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});

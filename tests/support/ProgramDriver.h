@@ -37,6 +37,8 @@ public:
     void RightClick(int x, int y) const;
     // Presses the left button over (x, y), holds it `heldMs` and releases it there.
     void Hold(int x, int y, int heldMs) const;
+    // Presses the left button over (x, y), moves to (toX, toY) in small steps and releases it there.
+    void Drag(int x, int y, int toX, int toY) const;
     void Type(const QString& text) const;
     void Key(const QString& key) const;
     // Turns the mouse wheel over (x, y): positive notches scroll down.

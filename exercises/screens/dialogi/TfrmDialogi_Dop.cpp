@@ -29,7 +29,7 @@ constexpr int kTileHeight = 17;
 } // namespace
 
 // A word tile "AF"n: the answer of one gap, dragged from the pool into a gap.
-class TKostka : public QWidget {
+class TfrmDialogi_Dop::TKostka : public QWidget {
 public:
     TKostka(TfrmDialogi_Dop& screen, int word, const QString& caption)
         : QWidget(&screen)

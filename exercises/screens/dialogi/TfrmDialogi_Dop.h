@@ -6,8 +6,6 @@
 #include "exercises/screens/shared/TTileDragger.h"
 #include "exercises/screens/shared/ThreePartPicture.h"
 
-class TKostka;
-
 // The dialogue completion (type 18): words of the lines are gaps; the learner
 // drags word tiles from the pool beside the dialogue into them, checks, and
 // "Popraw" shows every answer, the learner's own word on each wrong mark.
@@ -46,7 +44,8 @@ protected:
     void AreaMoved(QMouseEvent* event) override;
 
 private:
-    friend class TKostka;
+    // The screen's own word tile; nested, as the crossword has a tile class of the same name.
+    class TKostka;
     void AreaReleased(QMouseEvent* event);
     void DragStarted();
     void TileDropped(const TileBoard::Drop& drop);
