@@ -91,10 +91,12 @@ protected:
                                                samples.size() * 2));
     }
     QPoint OnLine(int line, int x) const { return {x, screen->Lines()[line].HitRect.top() + 5}; }
+    // A point of an icon of a line (0 microphone, 2 speaker).
+    QPoint OnIcon(int line, int slot) const { return OnLine(line, screen->Layout().Lines()[line].IconX[slot] + 4); }
     // Plays speaker 2's part from the speaker icon of line 1 and waits for its end.
     bool PlaySpeakerTwo()
     {
-        QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 70));
+        QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 2));
         return screen->btnMedia()->Tag() == 1 && QTest::qWaitFor([this] { return screen->btnMedia()->Tag() == 0; }, 15000);
     }
     QStringList Started() const
@@ -131,10 +133,10 @@ TEST_F(DialogueMedia, ARecordedLinePlaysInItsPlaceAndIsArchivedAtClose)
 {
     MicrophoneFeeder microphone;
     ASSERT_TRUE(microphone.start(kurs::test::tone(440.0, 10.0, MicrophoneFeeder::kRateHz), 100)) << microphone.error();
-    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 12));
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     QTest::qWait(750 + 1500);
     EXPECT_TRUE(screen->Lines()[1].RecordingNow);
-    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 12));
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     microphone.stop();
     ASSERT_TRUE(screen->Lines()[1].OwnRecording);
     const QString working = folder.Path() + QStringLiteral("/Users/4_Media_Temp/usr_d1.wav");

@@ -19,6 +19,7 @@
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QToolTip>
@@ -111,6 +112,8 @@ protected:
     }
     // A point of a line's first row in the drawing area.
     QPoint OnLine(int line, int x) const { return {x, screen->Lines()[line].HitRect.top() + 5}; }
+    // A point of an icon of a line (0 microphone, 1 own recording, 2 speaker).
+    QPoint OnIcon(int line, int slot) const { return OnLine(line, screen->Layout().Lines()[line].IconX[slot] + 4); }
 
     ProgramFolder folder;
     ModalWindows modal;
@@ -146,7 +149,7 @@ TEST_F(DialoguePresentation, PlaysALineASpeakerAndTheWholeDialogue)
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Kwestia 2")) << "a right click shows the translation";
     EXPECT_EQ(media.Played.size(), 1);
 
-    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 62));
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 2));
     ASSERT_EQ(media.Lists.size(), 1);
     EXPECT_EQ(media.Lists[0], (QStringList{"d1.wav", "d3.wav"})) << "speaker 2's lines in order";
     EXPECT_EQ(media.Pauses[0], (QStringList{"583", "1"})) << "7 characters of \"Line 2.\", then the end";
@@ -171,40 +174,40 @@ TEST_F(DialoguePresentation, HoldingTheMicrophoneRecordsALineWhoseVoicePlaysInIt
     const QString kept = folder.Path() + QStringLiteral("/Users/3_Media_Arch/usr_d1.wav");
     folder.Write(QStringLiteral("Users/3_Media_Arch/usr_d1.wav"), "an earlier visit");
     struct Hover {
-        int x;
+        int slot; // -1: the text
         const char* hint;
     };
     QTest::mouseMove(screen->Obszar(), QPoint(300, 500));
-    for (const Hover& hover : {Hover{10, "Hint 195"}, Hover{36, ""}, Hover{65, "Hint 199"}, Hover{200, ""}}) {
-        QTest::mouseMove(screen->Obszar(), OnLine(1, hover.x));
-        EXPECT_EQ(App().HintWindowText, QString::fromUtf8(hover.hint)) << "at x " << hover.x;
+    for (const Hover& hover : {Hover{0, "Hint 195"}, Hover{1, ""}, Hover{2, "Hint 199"}, Hover{-1, ""}}) {
+        QTest::mouseMove(screen->Obszar(), hover.slot < 0 ? OnLine(1, 300) : OnIcon(1, hover.slot));
+        EXPECT_EQ(App().HintWindowText, QString::fromUtf8(hover.hint)) << "over icon " << hover.slot;
     }
 
     // Released before 750 ms: the learner is told to hold it; nothing records.
-    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     EXPECT_EQ(screen->HoldState(), TfrmDialogi_Prez::Hold::Armed);
     QTest::qWait(500);
-    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     EXPECT_EQ(modal.Messages.value(0), QStringLiteral("Hint 191"));
     EXPECT_EQ(modal.Titles.value(0), QStringLiteral("Hint 59"));
     EXPECT_TRUE(media.Recordings.isEmpty());
     EXPECT_FALSE(screen->Lines()[1].OwnRecording);
 
-    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     QTest::qWait(900);
     EXPECT_EQ(screen->HoldState(), TfrmDialogi_Prez::Hold::Recording);
     EXPECT_TRUE(screen->Lines()[1].RecordingNow);
     EXPECT_EQ(media.Recordings, QStringList{working});
     folder.Write(QStringLiteral("Users/3_Media_Temp/usr_d1.wav"), "the learner's voice");
-    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 10));
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 0));
     EXPECT_EQ(media.Saved, QList<bool>{true});
     EXPECT_TRUE(screen->Lines()[1].OwnRecording);
     EXPECT_FALSE(screen->Lines()[1].RecordingNow);
-    QTest::mouseMove(screen->Obszar(), OnLine(1, 36));
+    QTest::mouseMove(screen->Obszar(), OnIcon(1, 1));
     EXPECT_EQ(App().HintWindowText, QStringLiteral("Hint 197"));
 
     // The speaker's part plays the learner's voice in place of the line.
-    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 65));
+    QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 2));
     ASSERT_EQ(media.Lists.size(), 1);
     EXPECT_EQ(media.Lists[0], (QStringList{"usr_d1.wav", "d3.wav"}));
     QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(1, 200));
@@ -286,6 +289,20 @@ TEST_F(DialoguePresentation, ArrangementWithOneSwapWrongThenCorrections)
     }
     for (int place = 0; place < 5; ++place)
         ASSERT_EQ(arrangement->Lines()[place].Index, place);
+    // While dragged, the line's text floats beside the pointer over the mark of the place it would take.
+    QTest::mousePress(arrangement->Obszar(), Qt::LeftButton, {}, arrangement->Lines()[4].HitRect.center());
+    const QPoint over = arrangement->Lines()[2].HitRect.center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), QPointF(arrangement->Obszar()->mapToGlobal(over)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(arrangement->Obszar(), &move);
+    EXPECT_TRUE(arrangement->CursorCaption()->isVisible());
+    EXPECT_EQ(arrangement->CursorCaption()->Caption(), QStringLiteral("Line 4."));
+    EXPECT_EQ(arrangement->CursorCaption()->pos(), arrangement->Obszar()->pos() + over + QPoint(5, 5));
+    EXPECT_TRUE(arrangement->KwestiaDrop()->isVisible());
+    EXPECT_EQ(arrangement->KwestiaDrop()->y(), arrangement->Obszar()->y() + arrangement->Lines()[2].HitRect.top());
+    QTest::mouseRelease(arrangement->Obszar(), Qt::LeftButton, {}, arrangement->Lines()[4].HitRect.center());
+    EXPECT_FALSE(arrangement->CursorCaption()->isVisible());
+    EXPECT_FALSE(arrangement->KwestiaDrop()->isVisible());
     drag(4, 3);
     QTest::mouseClick(arrangement->btnSpr(), Qt::LeftButton, {}, arrangement->btnSpr()->rect().center());
     EXPECT_EQ(arrangement->PanelWynik()->Wynik(), 60) << "3 of 5 places right";

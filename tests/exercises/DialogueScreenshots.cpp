@@ -82,6 +82,15 @@ TEST_F(DialogueScreenshots, PresentationPlayingTheWholeDialogue)
     Save(screen, "dialogue-presentation.png");
     QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
     Save(screen, "dialogue-presentation-playing.png");
+    QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
+
+    // The microphone of the second line held: it records, then the line has the learner's voice.
+    const QPoint microphone(screen->Layout().Lines()[1].IconX[0] + 4, screen->Lines()[1].HitRect.top() + 8);
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, microphone);
+    QTest::qWait(900);
+    Save(screen, "dialogue-presentation-recording.png");
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, microphone);
+    Save(screen, "dialogue-presentation-recorded.png");
 }
 
 TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)

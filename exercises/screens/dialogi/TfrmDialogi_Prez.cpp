@@ -33,7 +33,6 @@
 namespace {
 
 const QRect kArea(35, 182, 630, 523);
-constexpr int kMicrophoneX = 8, kOwnX = 33, kSpeakerX = 62, kTextX = 91;
 constexpr int kHoldMs = 750;
 
 } // namespace
@@ -102,18 +101,22 @@ QRect TfrmDialogi_Prez::HitRect(int line) const
 
 TfrmDialogi_Prez::Zone TfrmDialogi_Prez::ZoneAt(const QPoint& point, int line) const
 {
-    if (line < 0 || line >= static_cast<int>(lines_.size()))
+    if (line < 0 || line >= static_cast<int>(lines_.size()) || line >= static_cast<int>(layout_.Lines().size()))
         return Zone::None;
     const QRect& rect = lines_[line].HitRect;
+    // The zones lie where the icons are drawn, whatever the pictures' sizes.
+    const DialogueLayout::Line& rows = layout_.Lines()[line];
     const bool firstRow = point.y() >= rect.top() && point.y() <= rect.top() + 24;
-    const int x = point.x();
-    if (firstRow && x >= kMicrophoneX && x <= kMicrophoneX + mic_.width())
+    const auto over = [&](int slot, const QImage& icon) {
+        return firstRow && point.x() >= rows.IconX[slot] && point.x() <= rows.IconX[slot] + icon.width();
+    };
+    if (over(0, mic_))
         return Zone::Microphone;
-    if (firstRow && x >= kOwnX && x <= kOwnX + own_.width())
+    if (over(1, own_))
         return lines_[line].OwnRecording ? Zone::OwnRecording : Zone::None;
-    if (firstRow && x >= kSpeakerX && x <= kSpeakerX + Speaker(1).width())
+    if (over(2, Speaker(3)))
         return Zone::Speaker;
-    if (x >= kTextX)
+    if (point.x() >= rows.TextStart)
         return Zone::Text;
     return Zone::None;
 }
