@@ -17,6 +17,7 @@
 
 #include "users/HintOr.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -77,6 +78,13 @@ TfrmDialogi_Dop::TfrmDialogi_Dop(QWidget* parent)
     ok_ = SkinPicture(QStringLiteral("IMG_OK"));
     wrong_ = SkinPicture(QStringLiteral("IMG_Zle"));
     gapFont_ = SkinFont(QStringLiteral("Verdana"), 8);
+    // The notebook page the tiles are dealt on.
+    auto* zeszyt = new QLabel(this);
+    zeszyt->setObjectName(QStringLiteral("IMG_Zeszyt"));
+    zeszyt->setPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("IMG_Zeszyt"))));
+    zeszyt->setGeometry(720, 310, 304, 458);
+    zeszyt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    zeszyt->lower();
     btnSpr()->move(btnSpr()->x(), 165);
     btnPopraw()->move(btnPopraw()->x(), 221);
     btnPopraw()->setGlyph(SkinPicture(QStringLiteral("glyphSprawdz")));
