@@ -400,6 +400,13 @@ TEST_F(DialogueCompletion, TilesDealtBesideTheDialogueFillItsGaps)
         << "a filled gap sends the tile home";
     EXPECT_EQ(completion->TileWidget(1)->pos(), completion->Board().Tiles()[1].Home);
 
+    // Lifted out of its gap and dropped on it again, the word is back.
+    QTest::mousePress(completion->Obszar(), Qt::LeftButton, {}, InArea(Gap(0)));
+    EXPECT_TRUE(GapWord(0).PlacedText.isEmpty());
+    QTest::mouseRelease(completion->Obszar(), Qt::LeftButton, {}, InArea(Gap(0)));
+    EXPECT_EQ(GapWord(0).PlacedText, QStringLiteral("Anna"));
+    EXPECT_FALSE(completion->TileWidget(0)->isVisible());
+
     // A word is dragged straight out of its gap into another.
     Drag(3, Gap(1));
     EXPECT_EQ(GapWord(1).PlacedText, QStringLiteral("Bye"));
