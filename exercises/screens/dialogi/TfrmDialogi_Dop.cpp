@@ -117,7 +117,7 @@ void TfrmDialogi_Dop::LoadExercise(const ExerciseDocument& document)
 {
     TDialogueScreen::LoadExercise(document);
     mode_ = DialogueModeItem(document, 1);
-    if (mode_ > 255)
+    if (mode_ < 0 || mode_ > 255)
         throw ContentError(QStringLiteral("tryb_znikania %1").arg(mode_));
 }
 
