@@ -35,7 +35,8 @@ const char* const Lines[] = {
     "<Fourteen> next week, I think.", "Me too! See you at school.", "Bye, Anna.",
 };
 constexpr int HiddenLines[] = {1, 4};
-constexpr double HiddenToneHz[] = {500.0, 1000.0};
+// Pitches no other sound of the tests has, so that a sound of a test running beside this one is not taken for them.
+constexpr double HiddenToneHz[] = {1400.0, 2300.0};
 
 // The demo dialogue rewritten in the program copy: the same element, these lines.
 void RewriteDialogue(const FreshProgram& program)
@@ -89,26 +90,40 @@ public:
                                                QStringLiteral("--rate=22050"), QStringLiteral("--channels=1")});
         parec_.waitForStarted();
     }
-    // Stops listening; the pitch of the first sound heard, 0 when all was quiet.
-    double FirstPitchHz()
+    // Stops listening; which of the tones sounded first (the stronger of the two over the
+    // first half second of sound), -1 when neither clearly did. `loudest` tells how loud it was.
+    int ToneHeard(const double (&tonesHz)[2], int& loudest)
     {
         parec_.terminate();
         parec_.waitForFinished(3000);
         const QByteArray raw = FileContents(folder_.filePath(QStringLiteral("heard.raw")));
         const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
         const std::size_t count = static_cast<std::size_t>(raw.size()) / 2;
-        std::size_t first = 0;
-        while (first < count && std::abs(samples[first]) < 2000)
-            ++first;
-        std::size_t last = first;
-        // The first sound lasts until a tenth of a second of quiet.
-        for (std::size_t quiet = 0; last < count && quiet < 2205; ++last)
-            quiet = std::abs(samples[last]) < 500 ? quiet + 1 : 0;
-        std::size_t crossings = 0;
-        for (std::size_t i = first + 1; i < last; ++i)
-            if (samples[i - 1] < 0 && samples[i] >= 0)
-                ++crossings;
-        return last > first + 2205 ? crossings * 22050.0 / static_cast<double>(last - first) : 0.0;
+        loudest = 0;
+        std::size_t first = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+            if (first == count && std::abs(samples[i]) > 2000)
+                first = i;
+        }
+        const std::size_t length = std::min<std::size_t>(11025, count - std::min(first, count));
+        if (length < 2205)
+            return -1;
+        double power[2];
+        for (int t = 0; t < 2; ++t) {
+            double re = 0.0, im = 0.0;
+            for (std::size_t i = 0; i < length; ++i) {
+                const double phase = 2.0 * M_PI * tonesHz[t] * static_cast<double>(i) / 22050.0;
+                re += samples[first + i] * std::cos(phase);
+                im += samples[first + i] * std::sin(phase);
+            }
+            power[t] = re * re + im * im;
+        }
+        if (power[0] > 4.0 * power[1])
+            return 0;
+        if (power[1] > 4.0 * power[0])
+            return 1;
+        return -1;
     }
 
 private:
@@ -230,16 +245,17 @@ TEST(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
     ears.Start();
     ASSERT_GE(OpenFromContents(learner, course.model, elements[1]), 0);
     QThread::msleep(3000);
-    double pitch = ears.FirstPitchHz();
-    // Not heard (the sound device was slow to start): "Słuchaj" plays the sound again.
-    for (int again = 0; again < 2 && pitch == 0.0; ++again) {
+    // Not clearly heard (the sound device was slow to start, or another sound played at the
+    // same time): "Słuchaj" plays the sound again.
+    int loudest = 0;
+    int heard = ears.ToneHeard(HiddenToneHz, loudest);
+    for (int again = 0; again < 4 && heard < 0; ++again) {
         ears.Start();
         learner.Click(PlayX, PlayY);
         QThread::msleep(2500);
-        pitch = ears.FirstPitchHz();
+        heard = ears.ToneHeard(HiddenToneHz, loudest);
     }
-    ASSERT_GT(pitch, 0.0) << "nothing was heard at the opening";
-    const int heard = std::abs(pitch - HiddenToneHz[0]) < std::abs(pitch - HiddenToneHz[1]) ? 0 : 1;
+    ASSERT_GE(heard, 0) << "neither hidden line was heard; the loudest sample " << loudest;
     const auto frame = [](int line) { return QPoint(95, 182 + 25 * line + 9); };
     for (int h : {1 - heard, heard, 1 - heard}) {
         learner.Click(frame(HiddenLines[h]).x(), frame(HiddenLines[h]).y());
