@@ -15,6 +15,7 @@
 #include "course/CourseModel.h"
 
 #include "controls/TAALabel.h"
+#include "controls/TEdDymek.h"
 #include "controls/TEdProgress.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
@@ -146,8 +147,18 @@ TEST_F(DialoguePresentation, PlaysALineASpeakerAndTheWholeDialogue)
     QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnLine(2, 300));
     EXPECT_EQ(media.Played, QStringList{QStringLiteral("d2.wav")});
     QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, OnLine(2, 300));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Kwestia 2")) << "a right click shows the translation";
+    ASSERT_TRUE(screen->Dymek()->isVisible()) << "a right click shows the translation";
+    EXPECT_EQ(screen->Dymek()->Tekst(), QStringLiteral("Kwestia 2"));
+    EXPECT_TRUE(screen->Dymek()->geometry().contains(screen->Obszar()->pos() + OnLine(2, 300) + QPoint(2, -10)))
+        << "above and to the right of the pointer";
     EXPECT_EQ(media.Played.size(), 1);
+    QTest::mouseMove(screen->Obszar(), OnLine(2, 320));
+    EXPECT_TRUE(screen->Dymek()->isVisible()) << "moving over the same line keeps it";
+    QTest::mouseMove(screen->Obszar(), OnLine(0, 320));
+    EXPECT_FALSE(screen->Dymek()->isVisible()) << "another line hides it";
+    QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, OnLine(2, 300));
+    QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, OnLine(2, 300));
+    EXPECT_FALSE(screen->Dymek()->isVisible()) << "a second right click hides it";
 
     QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, OnIcon(1, 2));
     ASSERT_EQ(media.Lists.size(), 1);

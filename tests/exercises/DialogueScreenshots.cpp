@@ -91,6 +91,9 @@ TEST_F(DialogueScreenshots, PresentationPlayingTheWholeDialogue)
     Save(screen, "dialogue-presentation-recording.png");
     QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, microphone);
     Save(screen, "dialogue-presentation-recorded.png");
+
+    QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, QPoint(260, screen->Lines()[2].HitRect.top() + 8));
+    Save(screen, "dialogue-presentation-translation.png");
 }
 
 TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)

@@ -18,6 +18,7 @@
 #include "course/CourseModel.h"
 #include "course/navigation/TfrmNawigacja.h"
 
+#include "controls/TEdDymek.h"
 #include "controls/TEdResButton.h"
 
 #include "users/HintOr.h"
@@ -28,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QToolTip>
 
 namespace {
 
@@ -54,6 +54,10 @@ TfrmDialogi_Prez::TfrmDialogi_Prez(QWidget* parent)
     zegar_->setInterval(kHoldMs);
     connect(zegar_, &QTimer::timeout, this, &TfrmDialogi_Prez::zegarTimer);
     Obszar()->OnRelease = [this](QMouseEvent* event) { AreaReleased(event); };
+    dymek_ = new TEdDymek(this);
+    dymek_->setObjectName(QStringLiteral("IMG_Dymek"));
+    dymek_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dymek_->hide();
 
     painter_.IconOf = [this](int line, int slot) -> DialoguePainter::Icon {
         const TKwestia& kwestia = lines_[line];
@@ -134,12 +138,17 @@ void TfrmDialogi_Prez::AreaPressed(QMouseEvent* event)
     if (line < 0 || hold_ != Hold::None)
         return;
     if (event->button() != Qt::LeftButton) {
-        // The translation of a line, in a bubble at the pointer.
-        if (ZoneAt(point, line) == Zone::Text && !lines_[line].Translation.isEmpty())
-            QToolTip::showText(event->globalPosition().toPoint(), lines_[line].Translation, Obszar());
+        // The translation of a line, in a bubble at the pointer; a second press hides it.
+        if (dymek_->isVisible()) {
+            HideBubble();
+        } else if (ZoneAt(point, line) == Zone::Text && !lines_[line].Translation.isEmpty()) {
+            const QPoint at = AreaRect().topLeft() + point;
+            ShowBubble(dymek_, at.x(), at.y(), lines_[line].Translation);
+            bubbleLine_ = line;
+        }
         return;
     }
-    QToolTip::hideText();
+    HideBubble();
     highlighted_ = -1;
     Repaint();
     switch (ZoneAt(point, line)) {
@@ -206,7 +215,10 @@ void TfrmDialogi_Prez::AreaReleased(QMouseEvent*)
 void TfrmDialogi_Prez::AreaMoved(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    const Zone zone = ZoneAt(point, LineAt(point));
+    const int line = LineAt(point);
+    if (line != bubbleLine_)
+        HideBubble();
+    const Zone zone = ZoneAt(point, line);
     Obszar()->setCursor(zone == Zone::None ? Qt::ArrowCursor : Qt::PointingHandCursor);
     QString hint;
     switch (zone) {
@@ -225,8 +237,22 @@ void TfrmDialogi_Prez::PlaySpeaker(int speaker)
     PlayList(SpeakerPlayList(lines_, speaker));
 }
 
+void TfrmDialogi_Prez::HideBubble()
+{
+    dymek_->hide();
+    bubbleLine_ = -1;
+}
+
+void TfrmDialogi_Prez::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the background picture beside the area hides the translation.
+    HideBubble();
+    TDialogueScreen::mousePressEvent(event);
+}
+
 void TfrmDialogi_Prez::btnMediaClick()
 {
+    HideBubble();
     if (btnMedia()->Tag() == 1) {
         if (auto* window = dynamic_cast<TfrmMedia*>(Media()))
             window->StopMediaList();

@@ -3,6 +3,7 @@
 #include "TDialogueScreen.h"
 
 class QTimer;
+class TEdDymek;
 
 // The dialogue presentation (type 11): the dialogue as rows of microphone,
 // own-recording and speaker icons before each line. A click on a line plays
@@ -30,6 +31,8 @@ public:
     Hold HoldState() const { return hold_; }
     // The sound file that plays for a line: the learner's own recording once made.
     QString LineFile(int line) const;
+    // "IMG_Dymek": the bubble with a line's translation, shown by a right click on the line's text.
+    TEdDymek* Dymek() const { return dymek_; }
 
     void btnMediaClick();
 
@@ -40,8 +43,10 @@ protected:
     QRect HitRect(int line) const override;
     void AreaPressed(QMouseEvent* event) override;
     void AreaMoved(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void HideBubble();
     void AreaReleased(QMouseEvent* event);
     void zegarTimer();
     void PlaySpeaker(int speaker);
@@ -54,6 +59,8 @@ private:
     int pressed_ = -1;
     Hold hold_ = Hold::None;
     QTimer* zegar_ = nullptr;
+    TEdDymek* dymek_ = nullptr;
+    int bubbleLine_ = -1;
 };
 
 // Registers the dialogue screens: presentation (11), comprehension (14), completion (18) and arrangement (26).
