@@ -161,6 +161,27 @@ void drawScreenPictures(SkinWriter& out)
         p.end();
         out.picture(QStringLiteral("IMG_KwestiaDrop"), img);
     }
+    // The notebook page behind the word tiles of the dialogue completion; its
+    // rules lie under the rows of tiles (25 pixels apart from 64).
+    {
+        QImage img = blank(304, 458);
+        QPainter p(&img);
+        prepare(p);
+        p.setPen(QPen(withAlpha(Palette::Blue600, 40), 1));
+        p.setBrush(withAlpha(Palette::White, 235));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 303, 457), 10, 10);
+        p.setPen(QPen(withAlpha(Palette::Blue500, 45), 1));
+        for (int y = 64 + 20; y < 450; y += 25)
+            p.drawLine(QPointF(12, y + 0.5), QPointF(292, y + 0.5));
+        p.setPen(QPen(withAlpha(Palette::Red, 70), 1));
+        p.drawLine(QPointF(32.5, 8), QPointF(32.5, 450));
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(Palette::Grey300, 160));
+        for (int y = 40; y < 450; y += 60)
+            p.drawEllipse(QRectF(11, y, 10, 10));
+        p.end();
+        out.picture(QStringLiteral("IMG_Zeszyt"), img);
+    }
     // Pronunciation chart.
     {
         QImage img = blank(12, 12);
