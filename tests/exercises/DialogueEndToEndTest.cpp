@@ -4,6 +4,7 @@
 // and the scores seen on the contents rows. The test listens to the speakers
 // of the test sound server and reads the tiles and lines off the screen.
 #include "../support/DemoCourse.h"
+#include "../support/ProgramTest.h"
 
 #include "course/TElement.h"
 
@@ -199,13 +200,6 @@ std::vector<Tile> PoolTiles(const QImage& screen)
     return tiles;
 }
 
-bool ScoreBarFilledAt(const QString& screenshot, int y)
-{
-    const QImage image(screenshot);
-    const QColor pixel = image.pixelColor(608, y); // near the bar's start: a third filled shows there
-    return pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue();
-}
-
 const TElement* DialogueElement(const CourseModel& model, int typ)
 {
     for (const TElement* element : model.FlatList())
@@ -214,11 +208,12 @@ const TElement* DialogueElement(const CourseModel& model, int typ)
     return nullptr;
 }
 
-TEST(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
+using DialogueEndToEnd = ProgramTest;
+
+TEST_F(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
 {
-    VirtualDisplay display(1024, 768);
-    ASSERT_TRUE(display.IsRunning());
-    FreshProgram program;
+    const FreshProgram& program = program_;
+    const Learner& learner = learner_;
     RewriteDialogue(program);
     const DemoCourse course(program.Path(), 1);
     const TElement* elements[4] = {DialogueElement(course.model, 11), DialogueElement(course.model, 14),
@@ -226,10 +221,7 @@ TEST(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
     for (const TElement* element : elements)
         ASSERT_NE(element, nullptr);
     const QString shots = QStringLiteral(KURS_SCREENSHOT_DIR);
-    const Learner learner(display, shots);
-    QProcess process;
-    program.Start(process, display);
-    ASSERT_TRUE(learner.CreateProfileAndStart(program, QStringLiteral("Ola")));
+    ASSERT_NO_FATAL_FAILURE(StartWithNewLearner());
     learner.Click(ContentsButtonX, ContentsButtonY);
 
     // The whole dialogue plays, the line that sounds highlighted.
@@ -318,7 +310,8 @@ TEST(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
         const int y = ShowInContents(learner, course.model, elements[k]);
         const QString shot = QStringLiteral("dialogue-e2e-contents-%1.png").arg(elements[k]->TypCw);
         learner.Shot(shot);
-        EXPECT_TRUE(ScoreBarFilledAt(shots + u'/' + shot, y)) << "type " << elements[k]->TypCw;
+        // Near the bar's start: a third filled shows there.
+        EXPECT_TRUE(ScoreBarFilledAt(shots + u'/' + shot, y, 608)) << "type " << elements[k]->TypCw;
     }
     const QString results = QString::fromUtf8(FileContents(program.Path(QStringLiteral("/Users/1_stat1.xml"))));
     for (const auto& [typ, score] : {std::pair{14, 67}, std::pair{18, 33}, std::pair{26, 67}}) {
@@ -328,7 +321,7 @@ TEST(DialogueEndToEnd, PlayedFoundCompletedArrangedAndScored)
         EXPECT_TRUE(stored.match(results).hasMatch()) << "type " << typ << " score " << score << "\n"
                                                       << results.toStdString();
     }
-    learner.QuitThroughTheCloseButton(process, 24);
+    learner.QuitThroughTheCloseButton(process_, 24);
 }
 
 } // namespace
