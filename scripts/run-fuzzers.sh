@@ -15,7 +15,7 @@ build=${KURS_FUZZ_BUILD:-build-fuzz}
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files fuzz_dictionary_file fuzz_report_definitions)
+  targets=(fuzz_user_list fuzz_results_file fuzz_exercise_document fuzz_course_files fuzz_speech_files fuzz_dictionary_file fuzz_report_definitions fuzz_phrase_files)
 fi
 if [[ -z ${KURS_FUZZ_SKIP_BUILD:-} ]]; then
   if [[ ! -f $build/build.ninja ]]; then
@@ -73,6 +73,12 @@ for tsv in sorted(glob.glob(os.path.join(content, "dictionary", "*.tsv"))):
         plain = "000%d [%s]%s=[%s] %s====" % (number, digit, headword, digit, translation)
         lines.append("".join(chr(ord(c) + 0x0B) for c in plain) + "\r\n")
     put("fuzz_dictionary_file", os.path.basename(tsv) + ".txtde", b"\xff\xfe" + "".join(lines).encode("utf-16-le"))
+# The phrase lessons, the lesson list, and statistics as the trainer writes them.
+copy("fuzz_phrase_files", "Lekcje/*.txt")
+copy("fuzz_phrase_files", "Lekcje/Statystyka.xml_")
+put("fuzz_phrase_files", "stat.xml", b"\xff\xfe" + ('<?xml version="1.0" encoding="UTF-16"?><statystyka>'
+    '<lekcja id="1" wynik="58" data="13.12.2026 10:00:00"><fraza id="1">58</fraza><fraza id="2">0</fraza></lekcja>'
+    '</statystyka>').encode("utf-16-le"))
 # The report definitions, each followed by the tail that names the elements.
 with open(os.path.join(content, "Config", "stat.xml"), "rb") as f:
     definitions = f.read()
