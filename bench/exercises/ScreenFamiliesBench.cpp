@@ -3,41 +3,25 @@
 // and one drag step (a mouse move while dragging and the repaint it causes)
 // beside repainting the same rectangle without the move; offscreen with the
 // resource library of the built program folder.
+#include "ScreenBench.h"
+
 #include "exercises/screens/pary/TfrmAntonimy.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
-#include "app/Skin.h"
-
 #include "course/AppState.h"
 
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
-void Write(const QString& path, const QString& content)
-{
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(content.toUtf8());
-}
+void Write(const QString& path, const QString& content) { WriteBenchFile(path, content.toUtf8()); }
 
 QString Document(int typ, int param1, const QString& body)
 {
@@ -51,16 +35,11 @@ QString Document(int typ, int param1, const QString& body)
 }
 
 // A program folder with one exercise of each screen, of the size of a lesson's.
-class BenchFolder {
+class BenchFolder : public BenchProgramFolder {
 public:
     BenchFolder()
+        : BenchProgramFolder(true)
     {
-        const QString root = dir_.path();
-        App() = AppState{};
-        App().ExeDir = root;
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        QFile::link(QStringLiteral(KURS_PROGRAM_DIR "/Gfx"), root + QStringLiteral("/Gfx"));
         const char* const pairs[] = {"hello=cześć", "good morning=dzień dobry", "good night=dobranoc",
                                      "goodbye=do widzenia", "thank you=dziękuję", "sorry=przepraszam",
                                      "please=proszę", "hi=cześć=hello"};
@@ -89,9 +68,6 @@ public:
         Write(App().DanePath(QStringLiteral("zdania.xml")), Document(5, 0, zdania + QStringLiteral("</zdania>")));
         Write(App().DanePath(QStringLiteral("test.xml")), Document(3, 1, grupy + QStringLiteral("</grupy>")));
     }
-
-private:
-    QTemporaryDir dir_;
 };
 
 BenchFolder& Folder()
@@ -105,18 +81,7 @@ void Open(benchmark::State& state, const std::function<QWidget*(const QString&)>
 {
     Folder();
     const QString path = App().DanePath(QString::fromLatin1(file));
-    for (auto _ : state) {
-        QWidget* screen = open(path);
-        if (screen == nullptr) {
-            state.SkipWithError("the exercise did not open");
-            break;
-        }
-        benchmark::DoNotOptimize(screen->grab());
-        state.PauseTiming();
-        screen->close();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    OpenAndPaintEachIteration(state, [&] { return open(path); });
 }
 
 // The floor: a bare window of the screens' size painting the same background.
@@ -257,15 +222,4 @@ BENCHMARK(BM_FloorRepaintTileRect)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterSkinFonts();
-    WarmUpSkinFonts();
-    Resources().load(QStringLiteral(KURS_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScreenBenchmarks(argc, argv); }
