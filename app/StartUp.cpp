@@ -43,6 +43,8 @@
 
 #include "pronunciation/media/TNagrywanie.h"
 #include "pronunciation/media/TfrmMedia.h"
+#include "pronunciation/trener/PronunciationTrainer.h"
+#include "pronunciation/trener/TfrmWyborLekcji.h"
 
 #include "controls/ResourceLibrary.h"
 #include "controls/SkinFonts.h"
@@ -119,6 +121,7 @@ struct Windows {
     std::unique_ptr<TfrmSlownik> Slownik;
     std::unique_ptr<TfrmWyborFiszek> WyborFiszek;
     std::unique_ptr<TFiszkiForm> Fiszki;
+    std::unique_ptr<PronunciationTrainer> Trainer;
     // The windows the login does not need come after it is on screen.
     bool RestCreated = false;
 };
@@ -267,6 +270,11 @@ void ConnectWindowsAfterLogin(Windows& windows)
     TFiszkiForm* flashcards = windows.Fiszki.get();
     QObject::connect(windows.MainMenu.get(), &TfrmMainMenu::flashcardsRequested, choice, &QDialog::exec);
     QObject::connect(choice, &TfrmWyborFiszek::lessonChosen, flashcards, &TFiszkiForm::ShowLesson);
+
+    // A new profile starts with its phrase statistics.
+    TfrmWyborLekcji* phraseLessons = windows.Trainer->WyborLekcji.get();
+    QObject::connect(windows.Login.get(), &TfrmLogowanie::profileCreated, phraseLessons,
+                     [phraseLessons](const TUser& profile) { phraseLessons->PrepareProfile(profile); });
 }
 
 // What the login does not need: the printer query, the fonts of the exercise
@@ -294,6 +302,7 @@ void CreateAfterLogin(Windows& windows)
     windows.Slownik = std::make_unique<TfrmSlownik>();
     windows.WyborFiszek = std::make_unique<TfrmWyborFiszek>();
     windows.Fiszki = std::make_unique<TFiszkiForm>(windows.Main->User());
+    windows.Trainer = CreatePronunciationTrainer(windows.Main->User(), windows.Message.get(), windows.Message0.get());
     RegisterScreensAfterLogin(windows);
     ConnectWindowsAfterLogin(windows);
 }

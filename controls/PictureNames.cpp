@@ -196,6 +196,7 @@ QStringList ScreenPictures()
                          QStringLiteral("IMG_Osoba_X"),     QStringLiteral("IMG_Mic"),
                          QStringLiteral("IMG_Mic_Stop"),    QStringLiteral("IMG_Chlopek"),
                          QStringLiteral("IMG_Ramka"),       QStringLiteral("IMG_KwestiaDrop"),
+                         QStringLiteral("IMG_Zeszyt"),
                          QStringLiteral("Stan_0"),          QStringLiteral("Stan_1"),
                          QStringLiteral("IMG_Miejsce1"),    QStringLiteral("IMG_miejsce2"),
                          QStringLiteral("IMG_miejsce3"),    QStringLiteral("IMG_Kostka1"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -17,3 +19,8 @@ struct LearnerSettings {
 // The settings now in force; the defaults above until a source is set.
 LearnerSettings CurrentLearnerSettings();
 void SetLearnerSettingsSource(std::function<LearnerSettings()> source);
+
+// The learner's own recording of a course sound: "usr_" + the sound's name in
+// the learner's working folder Users/<id>_Media_Temp, or, once kept at the
+// close of the screen, in Users/<id>_Media_Arch.
+QString LearnerRecordingFile(const QString& soundName, bool kept = false);

@@ -620,7 +620,8 @@ void drawSpeakers(SkinWriter& out)
         QPainter p(&img);
         prepare(p);
         p.setPen(Qt::NoPen);
-        p.setBrush(recording ? Palette::Red : withAlpha(Palette::White, 50));
+        // A white microphone on a solid disc, which shows on the light dialogue backgrounds; red while recording.
+        p.setBrush(recording ? Palette::Red : Palette::Blue500);
         p.drawEllipse(QRectF(1, 1, 22, 22));
         p.translate(4, 4);
         drawPictogram(p, Pictogram::Microphone, Palette::Red);

@@ -30,26 +30,47 @@ void strip(SkinWriter& out, int w, int h, int ends, double radius, const QColor&
     sliceThree(out, img, ends, ends, [&](int k) { return names.at(k - 1); });
 }
 
-void scoreBars(SkinWriter& out, const QString& base, int height)
+// The score bars of the pronunciation chart: one piece per step of five,
+// whose middle row carries the step's colour (wide 2 x 17 pieces: a grey top
+// row, a light grey bottom row and a shade between; narrow 1 x 7 pieces), and
+// the rounded end caps.
+void scoreBars(SkinWriter& out, const QString& base, bool wide)
 {
-    for (int v = 0; v <= 100; v += 5) {
-        // The colour of a phone or word score: red through amber to green.
-        const QColor c = v < 50 ? Skin::mix(Palette::Red, Palette::Orange, v / 50.0)
-                                : Skin::mix(Palette::Orange, Palette::Green, (v - 50) / 50.0);
-        QImage img = blank(8, height);
-        QPainter p(&img);
-        p.fillRect(QRect(0, 0, 8, height), vertical(0, height, Skin::mix(c, Palette::White, 0.25), c));
-        p.fillRect(QRect(0, 0, 8, 1), withAlpha(Palette::White, 90));
-        p.end();
-        out.picture(QStringLiteral("%1%2").arg(base).arg(v, 3, 10, QLatin1Char('0')), img);
+    static const QRgb wideColours[21] = {0xD10E0E, 0xD11B09, 0xD13000, 0xD14900, 0xD16000, 0xD07000, 0xD07F00,
+                                         0xCF8C00, 0xCD9A00, 0xC9A600, 0xC2B000, 0xB7B800, 0xA9BE00, 0x98C300,
+                                         0x86C700, 0x73C900, 0x5ECA00, 0x40C600, 0x21C100, 0x04BA05, 0x00B70B};
+    static const QRgb narrowColours[21] = {0xE60000, 0xE61300, 0xE63400, 0xE65900, 0xE67C00, 0xE69400, 0xE6A900,
+                                           0xE6BC00, 0xE6CD00, 0xE6DB00, 0xE6E600, 0xDBE600, 0xCBE600, 0xB8E600,
+                                           0xA2E600, 0x8EE600, 0x75E402, 0x57DF09, 0x37D812, 0x19D01A, 0x04CC20};
+    const int width = wide ? 2 : 1;
+    const int height = wide ? 17 : 7;
+    const int middle = height / 2;
+    for (int k = 0; k <= 20; ++k) {
+        const QColor c = QColor::fromRgb(wide ? wideColours[k] : narrowColours[k]);
+        QImage img(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            QColor row = c;
+            if (wide && y == 0)
+                row = QColor(0x74, 0x74, 0x74);
+            else if (wide && y == height - 1)
+                row = QColor(0xD8, 0xD8, 0xD8);
+            else if (y < middle)
+                row = Skin::mix(c, Palette::White, 0.35 * (middle - y) / middle);
+            else if (y > middle)
+                row = Skin::mix(c, Palette::Navy900, 0.25 * (y - middle) / middle);
+            for (int x = 0; x < width; ++x)
+                img.setPixelColor(x, y, row);
+        }
+        out.picture(QStringLiteral("%1%2").arg(base).arg(k * 5, 3, 10, QLatin1Char('0')), img);
     }
+    const int capWidth = wide ? 3 : 2;
     for (int side = 0; side < 2; ++side) {
-        QImage cap = blank(4, height);
+        QImage cap = blank(capWidth, height);
         QPainter p(&cap);
         prepare(p);
         p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(Palette::Navy900, 70));
-        p.drawRoundedRect(QRectF(side ? -4 : 0, 0, 8, height), 3, 3);
+        p.setBrush(wide ? QColor(0x74, 0x74, 0x74) : QColor(0x9A, 0x9A, 0x9A));
+        p.drawRoundedRect(QRectF(side ? -capWidth : 0, 0, 2 * capWidth, height), capWidth, capWidth);
         p.end();
         out.picture(base + (side ? QStringLiteral("P") : QStringLiteral("L")), cap);
     }
@@ -140,6 +161,27 @@ void drawScreenPictures(SkinWriter& out)
         p.end();
         out.picture(QStringLiteral("IMG_KwestiaDrop"), img);
     }
+    // The notebook page behind the word tiles of the dialogue completion; its
+    // rules lie under the rows of tiles (25 pixels apart from 64).
+    {
+        QImage img = blank(304, 458);
+        QPainter p(&img);
+        prepare(p);
+        p.setPen(QPen(withAlpha(Palette::Blue600, 40), 1));
+        p.setBrush(withAlpha(Palette::White, 235));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 303, 457), 10, 10);
+        p.setPen(QPen(withAlpha(Palette::Blue500, 45), 1));
+        for (int y = 64 + 20; y < 450; y += 25)
+            p.drawLine(QPointF(12, y + 0.5), QPointF(292, y + 0.5));
+        p.setPen(QPen(withAlpha(Palette::Red, 70), 1));
+        p.drawLine(QPointF(32.5, 8), QPointF(32.5, 450));
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(Palette::Grey300, 160));
+        for (int y = 40; y < 450; y += 60)
+            p.drawEllipse(QRectF(11, y, 10, 10));
+        p.end();
+        out.picture(QStringLiteral("IMG_Zeszyt"), img);
+    }
     // Pronunciation chart.
     {
         QImage img = blank(12, 12);
@@ -171,21 +213,28 @@ void drawScreenPictures(SkinWriter& out)
         p.end();
         out.picture(active ? QStringLiteral("imgWaveActive") : QStringLiteral("imgWaveInactive"), img);
     }
+    // The chart's card in the paint box's two sizes: labels on a tinted band
+    // at the left, the charts on white.
     for (int big = 0; big < 2; ++big) {
-        QImage img(1024, 718, QImage::Format_ARGB32_Premultiplied);
+        const int h = big ? 522 : 307;
+        QImage img = blank(878, h);
         QPainter p(&img);
         prepare(p);
-        p.fillRect(img.rect(), vertical(0, 718, QColor(0xEE, 0xF4, 0xF9), QColor(0xDC, 0xE6, 0xEF)));
-        const QRectF panel(40, 40, 850, big ? 480 : 240);
-        softShadow(p, rounded(panel, 14), 10, QPointF(0, 3), withAlpha(Palette::Navy900, 60));
+        const QRectF card(2, 2, 874, h - 6);
+        softShadow(p, rounded(card, 12), 6, QPointF(0, 2), withAlpha(Palette::Navy900, 70));
         p.setPen(QPen(Palette::Grey200, 1));
         p.setBrush(Palette::White);
-        p.drawRoundedRect(panel, 14, 14);
+        p.drawRoundedRect(card, 12, 12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Palette::Grey50);
+        p.drawRoundedRect(QRectF(3, 56, 56, h - 62), 8, 8);
+        p.setPen(QPen(Palette::Grey100, 1));
+        p.drawLine(QPointF(62, 56), QPointF(866, 56));
         p.end();
         out.picture(big ? QStringLiteral("imgBackgroundBig") : QStringLiteral("imgBackgroundSmall"), img);
     }
-    scoreBars(out, QStringLiteral("imgPSzer"), 16);
-    scoreBars(out, QStringLiteral("imgPWaski"), 8);
+    scoreBars(out, QStringLiteral("imgPSzer"), true);
+    scoreBars(out, QStringLiteral("imgPWaski"), false);
     // The media window's seek bar.
     {
         QImage track = blank(227, 6);

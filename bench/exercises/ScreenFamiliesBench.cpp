@@ -1,10 +1,16 @@
-// Opening the pair, opposites, true/false, sentence-gap and test screens
-// (load, layout, first paint) beside a bare window with the same background,
-// and one drag step (a mouse move while dragging and the repaint it causes)
-// beside repainting the same rectangle without the move; offscreen with the
-// resource library of the built program folder.
+// Opening the pair, opposites, true/false, sentence-gap, test and the four
+// dialogue screens (load, layout, first paint; the dialogue of 12 lines)
+// beside a bare window with the same background, and one drag step (a mouse
+// move while dragging and the repaint it causes) beside repainting the same
+// rectangle without the move; offscreen with the resource library of the
+// built program folder.
 #include "ScreenBench.h"
 
+#include "exercises/screens/dialogi/TDialogueArea.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
 #include "exercises/screens/pary/TfrmAntonimy.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
 #include "exercises/screens/prawdafalsz/TfrmTFGr.h"
@@ -13,7 +19,10 @@
 
 #include "course/AppState.h"
 
+#include "controls/TAALabel.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,6 +76,27 @@ public:
         Write(App().DanePath(QStringLiteral("pf.xml")), Document(31, 0, rows));
         Write(App().DanePath(QStringLiteral("zdania.xml")), Document(5, 0, zdania + QStringLiteral("</zdania>")));
         Write(App().DanePath(QStringLiteral("test.xml")), Document(3, 1, grupy + QStringLiteral("</grupy>")));
+        Write(App().DanePath(QStringLiteral("dialog.xml")), Dialogue());
+    }
+
+    // Twelve lines of two speakers, a gap in each.
+    static QString Dialogue()
+    {
+        QString body = QStringLiteral("<tryb_znikania id=\"1\">2</tryb_znikania><tryb_znikania id=\"2\">2</tryb_znikania>"
+                                      "<polecenia>");
+        for (int group : {1, 4, 8, 16})
+            body += QStringLiteral("<typ id=\"%1\"><polecenie id=\"0\">Posłuchaj dialogu.</polecenie></typ>").arg(group);
+        body += QStringLiteral("</polecenia>");
+        for (int k = 0; k < 12; ++k)
+            body += QStringLiteral("<kwestia osoba=\"%1\" sampel=\"d%2.wav\" visible=\"1\"><tresc><![CDATA[Line %2: my "
+                                   "brother <is> ten years old and he likes playing football with his friends.]]></tresc>"
+                                   "<tlumaczenie id=\"0\">Kwestia %2</tlumaczenie></kwestia>")
+                        .arg(k % 2 + 1)
+                        .arg(k);
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>1</id>"
+                              "<nazwa id=\"0\">Dialog</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
+                              "<param1>2</param1><param2>29</param2></config><body>%1</body></cwiczenie>")
+            .arg(body);
     }
 };
 
@@ -151,6 +181,30 @@ void BM_OpenTestPage(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTestPage)->Unit(benchmark::kMillisecond);
 
+void BM_OpenDialoguePresentation(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmDialogi_Prez::Open(path, 11); }, "dialog.xml");
+}
+BENCHMARK(BM_OpenDialoguePresentation)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDialogueComprehension(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmDialogi_Rozum::Open(path, 14); }, "dialog.xml");
+}
+BENCHMARK(BM_OpenDialogueComprehension)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDialogueCompletion(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmDialogi_Dop::Open(path, 18); }, "dialog.xml");
+}
+BENCHMARK(BM_OpenDialogueCompletion)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDialogueArrangement(benchmark::State& state)
+{
+    Open(state, [](const QString& path) { return TfrmDialogi_Ukl::Open(path, 26); }, "dialog.xml");
+}
+BENCHMARK(BM_OpenDialogueArrangement)->Unit(benchmark::kMillisecond);
+
 // One step of a line following the mouse on the matching pairs, and its repaint.
 void BM_DragStepMatchingLine(benchmark::State& state)
 {
@@ -219,6 +273,87 @@ void BM_FloorRepaintTileRect(benchmark::State& state)
     screen->close();
 }
 BENCHMARK(BM_FloorRepaintTileRect)->Unit(benchmark::kMicrosecond);
+
+// One step of a word tile dragged over a dialogue, and its repaint.
+void BM_DragStepDialogueTile(benchmark::State& state)
+{
+    Folder();
+    TfrmDialogi_Dop* screen = TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18);
+    QWidget* tile = screen->TileWidget(0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(tile->pos() + QPoint(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(tile, &press);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at(100 + step % 500, 250 + (step * 3) % 300);
+        const QRect before = tile->geometry();
+        QMouseEvent move(QEvent::MouseMove, QPointF(tile->mapFromParent(at)), QPointF(screen->mapToGlobal(at)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(tile, &move);
+        benchmark::DoNotOptimize(screen->grab(before.united(tile->geometry())));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_DragStepDialogueTile)->Unit(benchmark::kMicrosecond);
+
+// The floor of that step: repainting the same size of rectangle of the dialogue without a move.
+void BM_FloorRepaintDialogueTileRect(benchmark::State& state)
+{
+    Folder();
+    TfrmDialogi_Dop* screen = TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18);
+    const QRect tile = screen->TileWidget(0)->geometry();
+    int step = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            screen->grab(QRect(100 + step % 500, 250 + (step * 3) % 300, tile.width() + 8, tile.height() + 8)));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_FloorRepaintDialogueTileRect)->Unit(benchmark::kMicrosecond);
+
+// One step of a dialogue line dragged over the others: its text follows the
+// pointer and the drop mark moves; the screen repaints where they were and are.
+void BM_DragStepDialogueLine(benchmark::State& state)
+{
+    Folder();
+    TfrmDialogi_Ukl* screen = TfrmDialogi_Ukl::Open(App().DanePath(QStringLiteral("dialog.xml")), 26);
+    QWidget* area = screen->Obszar();
+    const QPoint start = screen->Lines()[0].HitRect.center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(start), QPointF(area->mapToGlobal(start)), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(area, &press);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at(200 + step % 300, 10 + (step * 7) % 500);
+        const QRect before = screen->CursorCaption()->geometry().united(screen->KwestiaDrop()->geometry());
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(area->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(area, &move);
+        benchmark::DoNotOptimize(
+            screen->grab(before.united(screen->CursorCaption()->geometry()).united(screen->KwestiaDrop()->geometry())));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_DragStepDialogueLine)->Unit(benchmark::kMicrosecond);
+
+// The floor of that step: repainting rectangles of the same size without a move.
+void BM_FloorRepaintDialogueLineRect(benchmark::State& state)
+{
+    Folder();
+    TfrmDialogi_Ukl* screen = TfrmDialogi_Ukl::Open(App().DanePath(QStringLiteral("dialog.xml")), 26);
+    const QRect area = screen->Obszar()->geometry();
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at = area.topLeft() + QPoint(200 + step % 300, 10 + (step * 7) % 500);
+        benchmark::DoNotOptimize(screen->grab(QRect(at, QSize(465, 152)).united(QRect(area.left() - 15, at.y(), 400, 6))));
+        ++step;
+    }
+    screen->close();
+}
+BENCHMARK(BM_FloorRepaintDialogueLineRect)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -11,7 +11,7 @@
 // only the types listed in ScreensStillToBuild may answer "Nieznany typ
 // ćwiczenia.", which sends the learner back to the contents window; the tour
 // then opens the following element from the contents list.
-#include "../support/ProgramDriver.h"
+#include "../support/DemoCourse.h"
 #include "../support/ReportsScreen.h"
 
 #include "app/ContentsList.h"
@@ -38,9 +38,7 @@ namespace {
 // Exercise types of the demo course whose screens do not exist yet. The list
 // shrinks as screens land; a type listed here that now opens fails the tour too,
 // so the list cannot go stale.
-const std::set<int> ScreensStillToBuild = {
-    18,                 // dialogue completion
-};
+const std::set<int> ScreensStillToBuild = {};
 
 // Types checked on the way at the standard place of "Sprawdź", whatever was answered.
 const std::set<int> CheckedOnTheTour = {2, 4, 31};
@@ -50,35 +48,10 @@ constexpr int CheckX = 927, CheckY = 500;
 constexpr int GrammarTestType = 56, GrammarTestMostQuestions = 40;
 
 constexpr int ContentsButtonX = 713, ContentsButtonY = 188; // main menu "Spis treści"
-constexpr int ExpandAllX = 283, ExpandAllY = 739;           // "Rozwiń całe drzewo"
 constexpr int NextX = 131, NextY = 23;                       // next / next-lesson arrow of the navigation bar
-constexpr int ListX = 203, ListY = 161;                      // the contents list on the screen
-constexpr int RowNameX = ListX + 150;                        // inside every row's name, where a click opens
 
 // Every message window the program shows has its caption as its title.
 const QString MessageTitles = QStringLiteral("^(Uwaga!|Błąd|Ostrzeżenie|Informacja)$");
-
-class SilentFeedback : public LoadFeedback {
-public:
-    void ShowLoadError(const QString& message) override { errors.push_back(message); }
-    std::vector<QString> errors;
-};
-
-// The demo course as the program loads it, for the order of the walk and the
-// rows of the contents list.
-struct DemoCourse {
-    DemoCourse(const QString& programDir, int language)
-    {
-        model.LoadHints(programDir + QStringLiteral("/Config/definitions.xml"), 0);
-        model.NewTree();
-        const CourseModel::Source source{programDir, QStringLiteral("/Unity%1").arg(language),
-                                         QStringLiteral("/Dane%1").arg(language), 0};
-        model.LoadLessons(source, feedback, nullptr);
-        model.LoadExercises(source, feedback, nullptr);
-    }
-    CourseModel model;
-    SilentFeedback feedback;
-};
 
 // How the tour reaches an element.
 enum class Way { Contents, Next, NextLesson };
@@ -146,24 +119,6 @@ void AnswerSomething(const Learner& learner, int type)
     }
 }
 
-// Opens the element from the contents window with the whole tree expanded:
-// the list is wheeled to its top, then down until the element's row shows.
-void OpenFromContents(const Learner& learner, const CourseModel& model, const TElement* element)
-{
-    learner.Click(ExpandAllX, ExpandAllY);
-    ContentsList rows(model);
-    rows.SetAllExpanded(true);
-    int row = -1;
-    for (int i = 0; i < rows.Count() && row < 0; ++i)
-        if (rows.ElementAt(i) == element)
-            row = i;
-    ASSERT_GE(row, 0) << "no contents row for " << element->FileName.toStdString();
-    learner.Wheel(RowNameX, ListY + 100, -rows.Count());
-    const int scroll = row < ContentsList::VisibleRows ? 0 : std::min(row - ContentsList::VisibleRows / 2, rows.ScrollMax());
-    learner.Wheel(RowNameX, ListY + 100, scroll);
-    learner.Click(RowNameX, ListY + (row - scroll) * ContentsList::RowHeight + ContentsList::RowHeight / 2);
-}
-
 // Walks one language's course in the running program, from its contents
 // window, saving the screenshots under `shots`. Fails on any message other
 // than an unbuilt screen's; returns the elements whose screens opened.
@@ -184,7 +139,10 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
         if (stop.How == Way::Contents || inContents) {
             if (!inContents)
                 learner.Key(QStringLiteral("Escape")); // the screen's way back to the contents window
-            OpenFromContents(learner, model, element);
+            if (OpenFromContents(learner, model, element) < 0) {
+                ADD_FAILURE() << "no contents row for " << where;
+                continue;
+            }
         } else {
             learner.Click(NextX, NextY);
         }

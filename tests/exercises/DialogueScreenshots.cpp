@@ -3,6 +3,7 @@
 #include "../course/CourseFixture.h"
 
 #include "exercises/screens/dialogi/TDialogueArea.h"
+#include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
@@ -81,6 +82,18 @@ TEST_F(DialogueScreenshots, PresentationPlayingTheWholeDialogue)
     Save(screen, "dialogue-presentation.png");
     QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
     Save(screen, "dialogue-presentation-playing.png");
+    QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
+
+    // The microphone of the second line held: it records, then the line has the learner's voice.
+    const QPoint microphone(screen->Layout().Lines()[1].IconX[0] + 4, screen->Lines()[1].HitRect.top() + 8);
+    QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, microphone);
+    QTest::qWait(900);
+    Save(screen, "dialogue-presentation-recording.png");
+    QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, microphone);
+    Save(screen, "dialogue-presentation-recorded.png");
+
+    QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, QPoint(260, screen->Lines()[2].HitRect.top() + 8));
+    Save(screen, "dialogue-presentation-translation.png");
 }
 
 TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)
@@ -114,6 +127,36 @@ TEST_F(DialogueScreenshots, ArrangementCheckedAndCorrected)
     QTest::mouseClick(arrangement->btnPopraw(), Qt::LeftButton, {}, arrangement->btnPopraw()->rect().center());
     Save(arrangement, "dialogue-arrangement-corrected.png");
     arrangement->close();
+}
+
+TEST_F(DialogueScreenshots, CompletionFilledCheckedAndCorrected)
+{
+    TElement* element = FirstOfType(18);
+    ASSERT_NE(element, nullptr);
+    navigation->SetCurrentElement(element);
+    QPointer<TfrmDialogi_Dop> completion = TfrmDialogi_Dop::Open(App().DanePath(element->FileName), 18);
+    ASSERT_NE(completion, nullptr);
+    ASSERT_GE(completion->TileCount(), 3);
+    Save(completion, "dialogue-completion.png");
+    // Two tiles into their own gaps, the third into the wrong one.
+    const auto drop = [&completion](int tile, int gap) {
+        QWidget* widget = completion->TileWidget(tile);
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint to = completion->GapInWindow(gap).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(widget->mapFromParent(to)), QPointF(completion->mapToGlobal(to)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(widget, &move);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->mapFromParent(to));
+    };
+    drop(0, 0);
+    drop(1, 1);
+    drop(2, 3);
+    Save(completion, "dialogue-completion-filled.png");
+    QTest::mouseClick(completion->btnSpr(), Qt::LeftButton, {}, completion->btnSpr()->rect().center());
+    Save(completion, "dialogue-completion-checked.png");
+    QTest::mouseClick(completion->btnPopraw(), Qt::LeftButton, {}, completion->btnPopraw()->rect().center());
+    Save(completion, "dialogue-completion-corrected.png");
+    completion->close();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "../course/CourseFixture.h"
 
 #include "exercises/ExerciseDocument.h"
+#include "exercises/ScreenRules.h"
 #include "exercises/screens/dialogi/ArrangementBoard.h"
 #include "exercises/screens/dialogi/ComprehensionGame.h"
+#include "exercises/screens/dialogi/DialogueGaps.h"
 #include "exercises/screens/dialogi/DialogueLayout.h"
 #include "exercises/screens/dialogi/DialogueLines.h"
 
@@ -277,6 +279,165 @@ TEST(ArrangementBoard, CorrectionsRestoreTheOrderWithTheLearnersAnswers)
               QStringLiteral("Twoja odpowiedź: <BR> <B>two</B>"));
     const QString longAnswer = QString(100, u'a') + QStringLiteral("b c");
     EXPECT_EQ(ArrangementHint("H", longAnswer), QStringLiteral("H <BR> <B>") + QString(100, u'a') + "b <BR> c</B>");
+}
+
+TEST(DialogueLayout, TheComprehensionKeepsAFullStopOnTheRowOfItsWord)
+{
+    // "bbbb" starts the second row at 8 and ends at 48; with its "." it would
+    // pass 60 - 10, and a row must not start with the full stop.
+    DialogueLayout::Metrics metrics = TenPixelMetrics(60);
+    metrics.KeepsFullStopOnRow = true;
+    const DialogueLayout layout = DialogueLayout::Make({{"aaaa bbbb . cc", {}, true}}, metrics);
+    const DialogueLayout::Line& line = layout.Lines()[0];
+    ASSERT_EQ(line.Words.size(), 3u);
+    EXPECT_EQ(line.Words[1].Text, QStringLiteral("bbbb."));
+    EXPECT_EQ(line.Words[1].Pos, QPoint(8, 25));
+    EXPECT_EQ(line.Words[2].Text, QStringLiteral("cc"));
+    EXPECT_EQ(line.Words[2].Pos, QPoint(8, 50));
+    metrics.KeepsFullStopOnRow = false;
+    const DialogueLayout plain = DialogueLayout::Make({{"aaaa bbbb . cc", {}, true}}, metrics);
+    EXPECT_EQ(plain.Lines()[0].Words[2].Text, QStringLiteral(".")) << "the other screens draw it as a token";
+}
+
+TEST(DialogueLayout, GapsTakeTheGapWidthAndRoomForTheirMarks)
+{
+    DialogueLayout::Metrics metrics = TenPixelMetrics(200);
+    metrics.GapWidth = 70;
+    metrics.LooksAheadForFullStopOnly = true;
+    const DialogueLayout::Input input{{}, {20}, true, {{"ab", false}, {"x", true}, {"cd", false}, {"!", false}}};
+    const DialogueLayout layout = DialogueLayout::Make({input}, metrics);
+    const auto& words = layout.Lines()[0].Words;
+    ASSERT_EQ(words.size(), 4u);
+    // Text start 8 + 20 + 8 = 36; "ab" 20 + 4 -> the gap at 60, 70 wide + 4 -> "cd" at 134.
+    EXPECT_EQ(words[1].Pos, QPoint(60, 0));
+    EXPECT_TRUE(words[1].Gap);
+    EXPECT_EQ(words[1].Token, 1);
+    EXPECT_EQ(words[2].Pos, QPoint(134, 0)) << "only a full stop is looked ahead for after a word, not \"!\"";
+    metrics.GapMarkRoom = 50;
+    const DialogueLayout checked = DialogueLayout::Make({input}, metrics);
+    EXPECT_EQ(checked.Lines()[0].Words[1].Pos, QPoint(110, 0)) << "a checked gap leaves room for its mark";
+    EXPECT_EQ(checked.Lines()[0].Words[2].Pos, QPoint(36, 25));
+}
+
+const DialogueGaps::Random FirstCandidate = [](int) { return 0; };
+
+int GapCount(const QString& text)
+{
+    return static_cast<int>(text.count(u'<'));
+}
+
+TEST(DialogueGaps, RandomGapsByModeAndLength)
+{
+    QRandomGenerator generator(11);
+    const DialogueGaps::Random random = [&generator](int n) { return static_cast<int>(generator.bounded(n)); };
+    struct Case {
+        const char* name;
+        const char* text;
+        int mode;
+        int gaps;
+    };
+    const Case cases[] = {
+        {"mode 2, 12 tokens, one marked: one more", "a b <c d> e f g h i j k l m", 2, 2},
+        {"mode 3, 5 tokens, one marked: the mark dropped, one chosen", "a <b> c d e", 3, 1},
+        {"mode 2, 3 tokens: none", "a b c", 2, 0},
+        {"mode 3, 3 tokens: none, the mark dropped", "a <b> c", 3, 0},
+        {"mode 1 keeps the marks as they are", "a <b> c d e f g h i j k l m n", 1, 1},
+        {"mode 2, 22 tokens: three", "a b c d e f g h i j k l m n o p q r s t u v", 2, 3},
+        {"an unknown mode keeps the marks", "a <b> c d e", 7, 1},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 40; ++round) {
+            const QString rewritten = DialogueGaps::RewriteGaps(QString::fromUtf8(c.text), c.mode, random);
+            ASSERT_EQ(GapCount(rewritten), c.gaps) << c.name << ": " << rewritten.toStdString();
+            const QStringList tokens = rewritten.split(u' ', Qt::SkipEmptyParts);
+            for (int k = 1; k < tokens.size() && c.mode != 1; ++k)
+                EXPECT_FALSE(tokens[k].startsWith(u'<') && tokens[k - 1].endsWith(u'>'))
+                    << c.name << ": neighbouring gaps in " << rewritten.toStdString();
+        }
+    }
+    EXPECT_EQ(DialogueGaps::RewriteGaps("a b <c d> e f g h i j k l m", 2, FirstCandidate),
+              QStringLiteral("<a> b <c d> e f g h i j k l m "))
+        << "a marked gap with a space stays one token";
+}
+
+TEST(DialogueGaps, AGapLeavesItsPunctuationOutside)
+{
+    const QString rewritten = DialogueGaps::RewriteGaps(QStringLiteral("Yes, it is, Tom."), 3, FirstCandidate);
+    EXPECT_EQ(rewritten, QStringLiteral("<Yes>, it is, Tom. "));
+    const std::vector<TSlowo> words = DialogueGaps::SplitLine(rewritten, 2);
+    ASSERT_EQ(words.size(), 6u);
+    EXPECT_EQ(words[0].Word, QStringLiteral("END"));
+    EXPECT_TRUE(words[1].IsGap);
+    EXPECT_EQ(words[1].Answer, QStringLiteral("Yes"));
+    EXPECT_EQ(words[2].Word, QStringLiteral(","));
+    EXPECT_EQ(words[4].Speaker, 2);
+}
+
+TEST(DialogueGaps, ALineFullOfGapsAsksForNoMore)
+{
+    // Every token is a gap or next to one: the draw ends with what there is.
+    int asked = 0;
+    const QString text = QStringLiteral("<a> b <c> d <e> f <g> h <i> j <k> l");
+    EXPECT_EQ(DialogueGaps::RewriteGaps(text, 2, [&asked](int) { return ++asked, 0; }), text + u' ');
+    EXPECT_EQ(asked, 0);
+}
+
+TEST(DialogueGaps, SplittingLinesIntoWordsAndGaps)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        QStringList words; // gaps shown as [answer]
+    };
+    const Case cases[] = {
+        {"gap then full stop", "Hi! I'm <Anna>. What's", {"END", "Hi!", "I'm", "[Anna]", ".", "What's"}},
+        {"a gap of two words", "<good morning> Tom", {"END", "[good morning]", "Tom"}},
+        {"an unclosed mark is no gap", "a <b c", {"END", "a", "b", "c"}},
+        {"double spaces give no words", "a  b", {"END", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        QStringList words;
+        for (const TSlowo& word : DialogueGaps::SplitLine(QString::fromUtf8(c.text), 1))
+            words.append(word.IsGap ? u'[' + word.Answer + u']' : word.Word);
+        EXPECT_EQ(words, c.words) << c.name;
+    }
+}
+
+TEST(DialogueGaps, CheckAndCorrectionsKeepTheLearnersWords)
+{
+    std::vector<TKwestia> lines(2);
+    lines[0].Text = QStringLiteral("I'm <Anna>. I'm <fourteen>.");
+    lines[1].Text = QStringLiteral("See you <later>!");
+    DialogueGaps gaps = DialogueGaps::Make(lines, 1, FirstCandidate);
+    ASSERT_EQ(gaps.Gaps().size(), 3u);
+    gaps.Place(0, QStringLiteral("Anna"), 0);
+    gaps.Place(2, QStringLiteral("later"), 1); // the wrong gap
+    gaps.Place(2, QStringLiteral("later"), 2); // moved on: the first gap it lay in is free again
+    EXPECT_TRUE(gaps.Words()[gaps.Gaps()[1]].Accepts);
+    gaps.Place(1, QStringLiteral("fourteen"), 1);
+    gaps.Lift(1);
+    int correct = 0, wrong = 0;
+    gaps.Check(correct, wrong);
+    EXPECT_EQ(correct, 2);
+    EXPECT_EQ(wrong, 1) << "an empty gap is wrong";
+    EXPECT_EQ(ExerciseScore(correct, wrong), 67);
+    gaps.Correct();
+    EXPECT_EQ(gaps.Words()[gaps.Gaps()[1]].PlacedText, QStringLiteral("fourteen"));
+    EXPECT_EQ(gaps.MarkHint(1, "Wpisano:", "Brak odpowiedzi"), QStringLiteral("<B>Brak odpowiedzi</B>"));
+
+    DialogueGaps swapped = DialogueGaps::Make(lines, 1, FirstCandidate);
+    swapped.Place(0, QStringLiteral("fourteen"), 0);
+    swapped.Check(correct, wrong);
+    swapped.Correct();
+    EXPECT_EQ(swapped.MarkHint(0, "Wpisano:", "Brak odpowiedzi"), QStringLiteral("Wpisano: <B>fourteen</B>"));
+}
+
+TEST(DialogueGaps, FourTilesOfWidth100FillThePoolInRowsOfTwo)
+{
+    EXPECT_EQ(CompletionPool(4, 100),
+              (std::vector<QPoint>{{760, 374}, {868, 374}, {760, 399}, {868, 399}}));
+    EXPECT_EQ(CompletionPool(2, 300), (std::vector<QPoint>{{760, 374}, {760, 399}}))
+        << "a tile wider than the pool still starts the first row";
 }
 
 } // namespace

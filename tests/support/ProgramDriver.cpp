@@ -81,11 +81,12 @@ void Learner::Drag(int fromX, int fromY, int toX, int toY) const
     Xdo({QStringLiteral("mousemove"), QString::number(fromX), QString::number(fromY)});
     QThread::msleep(150);
     Xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(100);
     constexpr int Steps = 8;
     for (int step = 1; step <= Steps; ++step) {
-        QThread::msleep(30);
         Xdo({QStringLiteral("mousemove"), QString::number(fromX + (toX - fromX) * step / Steps),
              QString::number(fromY + (toY - fromY) * step / Steps)});
+        QThread::msleep(40);
     }
     QThread::msleep(100);
     Xdo({QStringLiteral("mouseup"), QStringLiteral("1")});

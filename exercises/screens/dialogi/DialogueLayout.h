@@ -14,14 +14,22 @@ class DialogueLayout {
 public:
     static constexpr int RowHeight = 25;
 
+    // A token that flows; a gap takes the gap width whatever its text.
+    struct Token {
+        QString Text;
+        bool Gap = false;
+    };
     struct Input {
         QString Text;
         std::vector<int> IconWidths; // each icon takes its width and two spaces
         bool FlowsText = true;       // false: a hidden line keeps one row for its frame
+        std::vector<Token> Tokens;   // given (the completion): these flow instead of Text
     };
     struct Word {
         QString Text;
         QPoint Pos; // top left of its row, in layout (unscrolled) coordinates
+        bool Gap = false;
+        int Token = 0; // its place among the line's tokens
     };
     struct Line {
         int Top = 0;        // top of the first row
@@ -37,6 +45,15 @@ public:
         int SpaceWidth = 4;
         int CourseLanguage = 1;
         std::function<int(const QString&)> Width;
+        // The completion: the width of every gap, and the room a check mark
+        // takes before each gap once checked.
+        int GapWidth = 0;
+        int GapMarkRoom = 0;
+        // The completion looks ahead only for a full stop after an ordinary word.
+        bool LooksAheadForFullStopOnly = false;
+        // The comprehension: a word that a following "." would push past the
+        // row's end takes the full stop along, so that no row starts with it.
+        bool KeepsFullStopOnRow = false;
     };
 
     static DialogueLayout Make(const std::vector<Input>& lines, const Metrics& metrics);

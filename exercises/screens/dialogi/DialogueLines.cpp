@@ -1,9 +1,14 @@
 #include "DialogueLines.h"
 
 #include "exercises/ExerciseDocument.h"
+#include "exercises/LearnerSettings.h"
+
+#include "users/SafeFileWriter.h"
 
 #include "course/XmlReading.h"
 
+
+#include <QFile>
 
 #include <cmath>
 
@@ -13,6 +18,16 @@ QString DialogueInstruction(const ExerciseDocument& document, int languageCode, 
         if (typ.IntAttribute(QStringLiteral("id")) == group)
             return InstructionText(typ.LanguageText(QStringLiteral("polecenie"), languageCode));
     return {};
+}
+
+int DialogueModeItem(const ExerciseDocument& document, int position)
+{
+    const ExerciseNode item = document.Body().At(QStringLiteral("tryb_znikania"), position);
+    bool ok = false;
+    const int value = item.Text().trimmed().toInt(&ok);
+    if (item.IsNull() || !ok)
+        throw ContentError(QStringLiteral("tryb_znikania"));
+    return value;
 }
 
 std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage, bool keepBrackets)
@@ -42,6 +57,7 @@ DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker
         if (lines[k].Speaker != speaker)
             continue;
         list.Sounds.append(lines[k].Sound);
+        list.Lines.push_back(static_cast<int>(k));
         if (k + 1 < lines.size()) {
             // Single precision, halves to even, as the pause was always computed.
             const float pause = 1000.0f * static_cast<float>(lines[k + 1].Text.size()) / 12.0f;
@@ -59,6 +75,29 @@ DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines)
     for (const TKwestia& line : lines) {
         list.Sounds.append(line.Sound);
         list.Pauses.append(QStringLiteral("10"));
+        list.Lines.push_back(line.Index);
     }
     return list;
+}
+
+std::vector<int> KeepLearnerRecordings(const std::vector<TKwestia>& lines, SafeFileWriter& writer)
+{
+    std::vector<int> failed;
+    for (const TKwestia& line : lines) {
+        QFile working(LearnerRecordingFile(line.Sound));
+        if (!working.exists())
+            continue;
+        try {
+            if (!working.open(QIODevice::ReadOnly))
+                throw FileWriteError(working.errorString());
+            const QByteArray bytes = working.readAll();
+            working.close();
+            // The kept recording is replaced only once the new one is whole on the disk.
+            writer.WriteWhole(LearnerRecordingFile(line.Sound, true), bytes);
+            working.remove();
+        } catch (const FileWriteError&) {
+            failed.push_back(line.Index);
+        }
+    }
+    return failed;
 }

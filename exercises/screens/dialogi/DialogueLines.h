@@ -7,6 +7,7 @@
 #include <vector>
 
 class ExerciseDocument;
+class SafeFileWriter;
 
 // One line ("kwestia") of a dialogue, shared by the four dialogue screens.
 struct TKwestia {
@@ -28,6 +29,10 @@ struct TKwestia {
 // of their own, so the group is asked for here rather than by that type.
 QString DialogueInstruction(const ExerciseDocument& document, int languageCode, int group);
 
+// The number of the "tryb_znikania" item at a position (not by id). Throws
+// ContentError (the load message) when it is missing or not a number.
+int DialogueModeItem(const ExerciseDocument& document, int position);
+
 // The lines of a dialogue document in document order. Throws ContentError
 // (the screen's load message) on a speaker above 255 or a non-numeric one.
 std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int translationLanguage,
@@ -39,7 +44,14 @@ std::vector<TKwestia> ReadDialogueLines(const ExerciseDocument& document, int tr
 struct DialoguePlayList {
     QStringList Sounds;
     QStringList Pauses;
+    std::vector<int> Lines; // the line each sound belongs to
 };
 DialoguePlayList SpeakerPlayList(const std::vector<TKwestia>& lines, int speaker);
 // Every line in document order, 10 ms apart.
 DialoguePlayList WholeDialoguePlayList(const std::vector<TKwestia>& lines);
+
+// At the close of the presentation: the learner's working recording of every
+// line, where one exists, replaces the kept one of earlier visits and leaves
+// the working folder. Each is written whole through `writer`; a recording that
+// cannot be written stays where it is and its line's number is returned.
+std::vector<int> KeepLearnerRecordings(const std::vector<TKwestia>& lines, SafeFileWriter& writer);

@@ -26,10 +26,19 @@ QImage DialoguePainter::Paint(const DialogueLayout& layout, const QSize& area) c
                     p.drawImage(line.IconX[slot], DrawnY(line.Top) + icon.Dy, icon.Picture);
             }
         }
-        p.setPen(ColourOf ? ColourOf(k) : QColor(Qt::white));
+        const QColor colour = ColourOf ? ColourOf(k) : QColor(Qt::white);
+        p.setPen(colour);
         for (const DialogueLayout::Word& word : line.Words) {
             if (!rowVisible(word.Pos.y()))
                 continue;
+            if (word.Gap) {
+                if (DrawGap) {
+                    p.save();
+                    DrawGap(p, k, word, DrawnY(word.Pos.y()));
+                    p.restore();
+                }
+                continue;
+            }
             // The text sits in its 25-pixel row as the icons do, a little below the top.
             p.drawText(word.Pos.x(), DrawnY(word.Pos.y()) + 2 + metrics.ascent(), word.Text);
         }

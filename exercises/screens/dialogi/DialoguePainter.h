@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // Paints the rows of a dialogue into the drawing area's picture: the
 // background under the area, each line's icons and its flowing text, shifted
 // by the scroll offset; only rows inside the area are drawn. Testable offscreen.
@@ -28,6 +30,8 @@ struct DialoguePainter {
     int ScrollOffset = 0;
     std::function<Icon(int line, int slot)> IconOf;
     std::function<QColor(int line)> ColourOf;
+    // Draws a gap (the completion) whose row top is `top`; unset, gaps draw nothing.
+    std::function<void(QPainter&, int line, const DialogueLayout::Word&, int top)> DrawGap;
 
     QImage Paint(const DialogueLayout& layout, const QSize& area) const;
     // The drawn top of a layout y.

@@ -4,6 +4,7 @@
 
 #include "exercises/ExerciseDocument.h"
 #include "exercises/ExerciseMedia.h"
+#include "exercises/screens/shared/ScreenPicture.h"
 
 #include "app/Skin.h"
 
@@ -47,7 +48,7 @@ TDialogueScreen::TDialogueScreen(const QString& name, const Places& places, bool
     , places_(places)
 {
     for (int k = 1; k <= 5; ++k)
-        speakers_[k] = SkinPicture(QStringLiteral("IMG_Osoba_%1").arg(k));
+        speakers_[k] = ScreenPicture(QStringLiteral("IMG_Osoba_%1").arg(k), QSize(25, 20));
 
     btnSpr()->hide();
     PaczkaPart()->setGeometry(places.PaczkaPart.x(), places.PaczkaPart.y(), places.PaczkaPartWidth,
@@ -84,7 +85,7 @@ void TDialogueScreen::LoadExercise(const ExerciseDocument& document)
     }
     Polecenie()->setFont(font);
     Polecenie()->setGeometry(place);
-    lines_ = ReadDialogueLines(document, App().NamesLanguage);
+    lines_ = ReadDialogueLines(document, App().NamesLanguage, places_.KeepsBrackets);
 }
 
 void TDialogueScreen::ReleaseExercise()
@@ -111,13 +112,11 @@ void TDialogueScreen::Relayout()
     painter_.Background = BackgroundBehind(places_.Area);
     ScrollBar()->setIMG_BKG(BackgroundBehind(places_.ScrollBar));
     const QFontMetrics metrics(painter_.Font);
-    std::vector<DialogueLayout::Input> inputs;
-    for (const TKwestia& line : lines_)
-        inputs.push_back(LayoutInput(line));
-    layout_ = DialogueLayout::Make(
-        inputs, {.AreaWidth = places_.Area.width(), .Left = 8, .SpaceWidth = metrics.horizontalAdvance(u' '),
-                 .CourseLanguage = App().CourseLanguage,
-                 .Width = [metrics](const QString& text) { return metrics.horizontalAdvance(text); }});
+    DialogueLayout::Metrics m{.AreaWidth = places_.Area.width(), .Left = 8,
+                              .SpaceWidth = metrics.horizontalAdvance(u' '), .CourseLanguage = App().CourseLanguage,
+                              .Width = [metrics](const QString& text) { return metrics.horizontalAdvance(text); }};
+    AdjustMetrics(m);
+    layout_ = DialogueLayout::Make(LayoutInputs(), m);
     const int total = layout_.TotalHeight();
     if (ScrollBarShown(total)) {
         ScrollBar()->setMin(0);
@@ -128,6 +127,14 @@ void TDialogueScreen::Relayout()
         ScrollBar()->hide();
     }
     Repaint();
+}
+
+std::vector<DialogueLayout::Input> TDialogueScreen::LayoutInputs() const
+{
+    std::vector<DialogueLayout::Input> inputs;
+    for (const TKwestia& line : lines_)
+        inputs.push_back(LayoutInput(line));
+    return inputs;
 }
 
 bool TDialogueScreen::ScrollBarShown(int totalHeight) const
@@ -145,6 +152,7 @@ void TDialogueScreen::Repaint()
     painter_.ScrollOffset = ScrollBar()->isVisible() ? ScrollBar()->Position() * DialogueLayout::RowHeight : 0;
     for (size_t k = 0; k < lines_.size() && k < layout_.Lines().size(); ++k)
         lines_[k].HitRect = HitRect(static_cast<int>(k));
+    PlaceHitRects();
     area_->SetPicture(painter_.Paint(layout_, places_.Area.size()));
 }
 

@@ -25,6 +25,7 @@ public:
         int PaczkaPartWidth = 534;
         QRect Polecenie;
         int InstructionGroup = 1;
+        bool KeepsBrackets = false; // the completion reads its gaps from the marks
     };
 
     TDialogueScreen(const QString& name, const Places& places, bool scored, QWidget* parent = nullptr);
@@ -46,6 +47,12 @@ protected:
 
     // The icons before each line's text, and whether the text flows.
     virtual DialogueLayout::Input LayoutInput(const TKwestia& line) const = 0;
+    // What is laid out, one input per row group; unless replaced, one per line.
+    virtual std::vector<DialogueLayout::Input> LayoutInputs() const;
+    // A screen's own rules of the flow (gap widths, full stops).
+    virtual void AdjustMetrics(DialogueLayout::Metrics& metrics) const { (void)metrics; }
+    // At every paint, before drawing: hit rectangles beyond the lines' own (gaps).
+    virtual void PlaceHitRects() {}
     // The hit rectangle of a line from its laid-out rows.
     virtual QRect HitRect(int line) const = 0;
     // When the scroll bar shows and how far it goes, for a total height.

@@ -23,16 +23,6 @@ namespace {
 const QRect kArea(35, 182, 630, 533);
 const QSize kFrame(40, 18); // the designed place of a hidden line
 
-int ModeItem(const ExerciseDocument& document, int position)
-{
-    const ExerciseNode item = document.Body().At(QStringLiteral("tryb_znikania"), position);
-    bool ok = false;
-    const int value = item.Text().trimmed().toInt(&ok);
-    if (item.IsNull() || !ok)
-        throw ContentError(QStringLiteral("tryb_znikania"));
-    return value;
-}
-
 } // namespace
 
 TfrmDialogi_Rozum::TfrmDialogi_Rozum(QWidget* parent)
@@ -69,8 +59,8 @@ TfrmDialogi_Rozum* TfrmDialogi_Rozum::Open(const QString& path, int typ)
 void TfrmDialogi_Rozum::LoadExercise(const ExerciseDocument& document)
 {
     TDialogueScreen::LoadExercise(document);
-    mode_ = ModeItem(document, 0);
-    ModeItem(document, 1); // read as the document always had it: a bad second item fails the load
+    mode_ = DialogueModeItem(document, 0);
+    DialogueModeItem(document, 1); // read as the document always had it: a bad second item fails the load
 }
 
 void TfrmDialogi_Rozum::StartExercise()
@@ -101,6 +91,11 @@ QRect TfrmDialogi_Rozum::HitRect(int line) const
         return {};
     const DialogueLayout::Line& rows = layout_.Lines()[line];
     return QRect(QPoint(rows.IconX.back(), painter_.DrawnY(rows.Top)), kFrame);
+}
+
+void TfrmDialogi_Rozum::AdjustMetrics(DialogueLayout::Metrics& metrics) const
+{
+    metrics.KeepsFullStopOnRow = true;
 }
 
 bool TfrmDialogi_Rozum::ScrollBarShown(int totalHeight) const

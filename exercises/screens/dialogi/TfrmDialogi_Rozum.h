@@ -27,6 +27,7 @@ protected:
     void btnSprClick() override;
     DialogueLayout::Input LayoutInput(const TKwestia& line) const override;
     QRect HitRect(int line) const override;
+    void AdjustMetrics(DialogueLayout::Metrics& metrics) const override;
     bool ScrollBarShown(int totalHeight) const override;
     int ScrollBarMax(int totalHeight) const override;
     void AreaPressed(QMouseEvent* event) override;

@@ -9,9 +9,12 @@
 #include "course/AppState.h"
 #include "course/CourseModel.h"
 
+#include "controls/SkinFonts.h"
+#include "controls/TAALabel.h"
 #include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -35,6 +38,22 @@ TfrmDialogi_Ukl::TfrmDialogi_Ukl(QWidget* parent)
     btnPopraw()->move(btnPopraw()->x(), 221);
     connect(btnPopraw(), &TEdResButton::clicked, this, &TfrmDialogi_Ukl::btnPoprawClick);
     Obszar()->OnRelease = [this](QMouseEvent* event) { AreaReleased(event); };
+    cursorCaption_ = new TAALabel(this);
+    cursorCaption_->setObjectName(QStringLiteral("CursorCaption"));
+    cursorCaption_->setGeometry(0, 0, 465, 152);
+    cursorCaption_->setWordWrap(true);
+    cursorCaption_->setTransparent(true);
+    cursorCaption_->setUseAntiAlias(true);
+    cursorCaption_->setFont(SkinFont(QStringLiteral("Verdana"), 11));
+    cursorCaption_->setFontColor(QColor(0x80, 0x80, 0x80));
+    cursorCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cursorCaption_->hide();
+    kwestiaDrop_ = new QLabel(this);
+    kwestiaDrop_->setObjectName(QStringLiteral("IMG_KwestiaDrop"));
+    kwestiaDrop_->setPixmap(QPixmap::fromImage(SkinPicture(QStringLiteral("IMG_KwestiaDrop"))));
+    kwestiaDrop_->adjustSize();
+    kwestiaDrop_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    kwestiaDrop_->hide();
 
     // The painter sees the lines in the order shown: line k of the layout is place k.
     painter_.IconOf = [this](int place, int slot) -> DialoguePainter::Icon {
@@ -64,6 +83,8 @@ TfrmDialogi_Ukl* TfrmDialogi_Ukl::Open(const QString& path, int typ)
 void TfrmDialogi_Ukl::StartExercise()
 {
     dragged_ = -1;
+    cursorCaption_->hide();
+    kwestiaDrop_->hide();
     document_ = lines_;
     board_ = ArrangementBoard(RandomOrder(static_cast<int>(lines_.size())));
     btnSpr()->show();
@@ -120,13 +141,28 @@ void TfrmDialogi_Ukl::AreaReleased(QMouseEvent* event)
     if (target >= 0)
         board_.Move(dragged_, target);
     dragged_ = -1;
+    cursorCaption_->hide();
+    kwestiaDrop_->hide();
     Obszar()->setCursor(Qt::ArrowCursor);
     LayOutPlaces();
 }
 
 void TfrmDialogi_Ukl::AreaMoved(QMouseEvent* event)
 {
-    if (dragged_ >= 0 || !board_.Corrected())
+    if (dragged_ >= 0) {
+        const QPoint point = event->position().toPoint();
+        cursorCaption_->setCaption(lines_[dragged_].Text);
+        cursorCaption_->move(kArea.topLeft() + point + QPoint(5, 5));
+        cursorCaption_->show();
+        cursorCaption_->raise();
+        const int over = PlaceAt(point);
+        const bool marks = over >= 0 && over != dragged_ && point.y() > 0 && point.y() < kArea.height();
+        if (marks)
+            kwestiaDrop_->move(kArea.left() - 15, kArea.top() + lines_[over].HitRect.top());
+        kwestiaDrop_->setVisible(marks);
+        return;
+    }
+    if (!board_.Corrected())
         return;
     // After the corrections the info mark of a wrong place tells what the learner had put there.
     const QPoint point = event->position().toPoint();

@@ -3,6 +3,9 @@
 #include "ArrangementBoard.h"
 #include "TDialogueScreen.h"
 
+class QLabel;
+class TAALabel;
+
 // The dialogue arrangement (type 26): the lines in a random order, speakers
 // hidden; the learner drags lines back into the order of the dialogue, then
 // checks; "Popraw" shows the dialogue in order with the speakers and, on each
@@ -21,6 +24,9 @@ public:
     // The place whose rectangle holds a point of the area, or -1.
     int PlaceAt(const QPoint& point) const;
     void btnPoprawClick();
+    // The dragged line's text floating beside the pointer, and the mark of the place it would go.
+    TAALabel* CursorCaption() const { return cursorCaption_; }
+    QLabel* KwestiaDrop() const { return kwestiaDrop_; }
 
 protected:
     void StartExercise() override;
@@ -39,5 +45,7 @@ private:
     ArrangementBoard board_;
     std::vector<TKwestia> document_;
     int dragged_ = -1;
+    TAALabel* cursorCaption_ = nullptr;
+    QLabel* kwestiaDrop_ = nullptr;
     QImage unknown_, ok_, wrong_, info_;
 };

@@ -38,6 +38,37 @@ int TTileDragger::TileOf(QObject* widget) const
     return it == widgets_.end() ? -1 : static_cast<int>(it - widgets_.begin());
 }
 
+bool TTileDragger::Press(int tile, const QPoint& point)
+{
+    if (!board_.Press(tile, point))
+        return false;
+    widgets_[tile]->raise();
+    emit dragStarted(tile);
+    return true;
+}
+
+void TTileDragger::MoveTo(const QPoint& point)
+{
+    const int tile = board_.Dragged();
+    if (tile < 0)
+        return;
+    board_.Move(point);
+    widgets_[tile]->move(board_.Tiles()[tile].Rect.topLeft());
+    emit dragMoved(tile);
+}
+
+void TTileDragger::Release(const QPoint& point)
+{
+    const int tile = board_.Dragged();
+    if (tile < 0)
+        return;
+    const TileBoard::Drop drop =
+        board_.Release(point, accepts_ ? std::function<bool(int)>([&](int target) { return accepts_(tile, target); })
+                                       : std::function<bool(int)>());
+    SyncWidgets();
+    emit dropped(drop);
+}
+
 bool TTileDragger::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -47,32 +78,20 @@ bool TTileDragger::eventFilter(QObject* watched, QEvent* event)
     if (tile < 0)
         return QObject::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    QWidget* widget = widgets_[tile];
     // Board coordinates are the parent's (the screen's).
-    const QPoint point = widget->mapToParent(mouse->position().toPoint());
+    const QPoint point = widgets_[tile]->mapToParent(mouse->position().toPoint());
     switch (type) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton || !board_.Press(tile, point))
-            return false;
-        widget->raise();
-        emit dragStarted(tile);
-        return true;
+        return mouse->button() == Qt::LeftButton && Press(tile, point);
     case QEvent::MouseMove:
         if (board_.Dragged() != tile)
             return false;
-        board_.Move(point);
-        widget->move(board_.Tiles()[tile].Rect.topLeft());
-        emit dragMoved(tile);
+        MoveTo(point);
         return true;
-    default: {
+    default:
         if (mouse->button() != Qt::LeftButton || board_.Dragged() != tile)
             return false;
-        const TileBoard::Drop drop =
-            board_.Release(point, accepts_ ? std::function<bool(int)>([&](int target) { return accepts_(tile, target); })
-                                           : std::function<bool(int)>());
-        SyncWidgets();
-        emit dropped(drop);
+        Release(point);
         return true;
-    }
     }
 }

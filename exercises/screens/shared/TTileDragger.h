@@ -34,6 +34,13 @@ public:
     // Moves every tile widget to where the board has it.
     void SyncWidgets();
 
+    // The drag driven from elsewhere (a press on the place a hidden tile
+    // fills, whose moves go to that place's widget): points are in the
+    // parent's coordinates. Press is false when the board refuses the drag.
+    bool Press(int tile, const QPoint& point);
+    void MoveTo(const QPoint& point);
+    void Release(const QPoint& point);
+
 signals:
     void dragStarted(int tile);
     // The dragged tile moved; the screen may repaint what lies under it.

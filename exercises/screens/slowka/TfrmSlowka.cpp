@@ -280,10 +280,7 @@ TAALabel* TfrmSlowka::ModeCorrectWord() const
 
 QString TfrmSlowka::RecordingFile(const QString& name)
 {
-    const QString folder = QStringLiteral("%1%2/%3_%4").arg(App().ExeDir, QStringLiteral("/Users"),
-                                                             QString::number(CurrentLearnerSettings().LearnerId),
-                                                             QStringLiteral("Media_Temp"));
-    return folder + QStringLiteral("/usr_") + name;
+    return LearnerRecordingFile(name);
 }
 
 void TfrmSlowka::LoadExercise(const ExerciseDocument& document)
