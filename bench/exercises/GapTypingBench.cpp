@@ -1,27 +1,19 @@
 // Opening a gap-typing exercise of 400 words (load, layout, first paint), and
 // moving to the next element through the navigation (close, backdrop timer,
 // open), offscreen with the resource library of the built program folder.
-#include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
+#include "ScreenBench.h"
 
-#include "app/Skin.h"
+#include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
 #include "course/AppState.h"
 #include "course/CourseModel.h"
 #include "course/LoadFeedback.h"
 #include "course/navigation/TfrmNawigacja.h"
 
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 #include <stdexcept>
 
@@ -31,15 +23,6 @@ class SilentFeedback : public LoadFeedback {
 public:
     void ShowLoadError(const QString& message) override { throw std::runtime_error(message.toStdString()); }
 };
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(content);
-}
 
 // A letter of 400 words: sentences of ten words, every tenth word a gap, a
 // line break after every fourth sentence, some bold words.
@@ -69,31 +52,27 @@ QByteArray Exercise400Words()
 }
 
 // A program folder of one lesson with two packages, each one 400-word page.
-class BenchCourse {
+// The screen's backgrounds come from the built program folder.
+class BenchCourse : public BenchProgramFolder {
 public:
     BenchCourse()
+        : BenchProgramFolder(true)
     {
-        const QString root = dir_.path();
-        App() = AppState{};
-        App().ExeDir = root;
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        // The screen's backgrounds come from the built program folder.
-        QFile::link(QStringLiteral(KURS_PROGRAM_DIR "/Gfx"), root + QStringLiteral("/Gfx"));
-        Write(root + QStringLiteral("/Config/definitions.xml"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><definicje><hinty><hint id=\"104\"><tlumaczenie id=\"0\">"
-              "Wpisywanie</tlumaczenie></hint></hinty></definicje>");
-        Write(root + QStringLiteral("/Unity1/lekcja01.xml"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lekcja><ID>1</ID><nazwa id=\"0\">Rodzina</nazwa></lekcja>");
+        const QString root = Root();
+        WriteBenchFile(root + QStringLiteral("/Config/definitions.xml"),
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><definicje><hinty><hint id=\"104\"><tlumaczenie id=\"0\">"
+                       "Wpisywanie</tlumaczenie></hint></hinty></definicje>");
+        WriteBenchFile(root + QStringLiteral("/Unity1/lekcja01.xml"),
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lekcja><ID>1</ID><nazwa id=\"0\">Rodzina</nazwa></lekcja>");
         for (int p = 1; p <= 2; ++p) {
-            Write(root + QStringLiteral("/Dane1/Paczki/list%1.xml").arg(p), Exercise400Words());
-            Write(root + QStringLiteral("/Dane1/lekcja01_0%1_rozumienie.xml").arg(p),
-                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>10%1</id>"
-                                 "<nazwa id=\"0\">Ćwiczenia %1</nazwa><grupa>1</grupa><poziom>1</poziom>"
-                                 "<typ_cw>100</typ_cw><param1>1</param1><param2>0</param2></config><body>"
-                                 "<element_paczki>list%1.xml</element_paczki></body></cwiczenie>")
-                      .arg(p)
-                      .toUtf8());
+            WriteBenchFile(root + QStringLiteral("/Dane1/Paczki/list%1.xml").arg(p), Exercise400Words());
+            WriteBenchFile(root + QStringLiteral("/Dane1/lekcja01_0%1_rozumienie.xml").arg(p),
+                           QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>10%1</id>"
+                                          "<nazwa id=\"0\">Ćwiczenia %1</nazwa><grupa>1</grupa><poziom>1</poziom>"
+                                          "<typ_cw>100</typ_cw><param1>1</param1><param2>0</param2></config><body>"
+                                          "<element_paczki>list%1.xml</element_paczki></body></cwiczenie>")
+                               .arg(p)
+                               .toUtf8());
         }
         SilentFeedback feedback;
         const CourseModel::Source source{root, App().UnityDir, App().DaneDir, 0};
@@ -103,9 +82,6 @@ public:
         Course().LoadExercises(source, feedback, nullptr);
     }
     QString Page(int p) const { return App().DanePath(QStringLiteral("Paczki/list%1.xml").arg(p)); }
-
-private:
-    QTemporaryDir dir_;
 };
 
 // Opens and paints the 400-word page in every timed iteration.
@@ -113,18 +89,7 @@ void OpenAndPaint(benchmark::State& state)
 {
     BenchCourse course;
     const QString path = course.Page(1);
-    for (auto _ : state) {
-        TfrmWpisywanie* screen = TfrmWpisywanie::Open(path, 4);
-        if (screen == nullptr) {
-            state.SkipWithError("the exercise did not open");
-            break;
-        }
-        benchmark::DoNotOptimize(screen->grab());
-        state.PauseTiming();
-        screen->close();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    OpenAndPaintEachIteration(state, [&] { return TfrmWpisywanie::Open(path, 4); });
 }
 
 // The first screen of a run also decodes its backgrounds and sets up Qt's
@@ -177,15 +142,4 @@ BENCHMARK(BM_NextElement)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterSkinFonts();
-    WarmUpSkinFonts();
-    Resources().load(QStringLiteral(KURS_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScreenBenchmarks(argc, argv); }

@@ -2,49 +2,28 @@
 // load, cubes, labels, first paint) beside a bare window that loads and
 // paints the same picture; generating a crossword board beside the bare
 // filling of 225 cells with random letters.
+#include "ScreenBench.h"
+
 #include "exercises/screens/literki/CrosswordBoard.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 
-#include "app/Skin.h"
-
 #include "course/AppState.h"
 
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <stdexcept>
 
 namespace {
 
-void Write(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(content);
-}
-
 // A program folder with one presentation of ten words on a drawn 860 x 560 picture.
-class BenchPresentation {
+class BenchPresentation : public BenchProgramFolder {
 public:
     BenchPresentation()
+        : BenchProgramFolder(false)
     {
-        const QString root = dir_.path();
-        App() = AppState{};
-        App().ExeDir = root;
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
+        const QString root = Root();
         QDir().mkpath(root + QStringLiteral("/Gfx/Prezentacje"));
         QFile::copy(QStringLiteral(KURS_PROGRAM_DIR "/Gfx/new_prezentacja.png"), root + QStringLiteral("/Gfx/new_prezentacja.png"));
         QImage scene(860, 560, QImage::Format_RGB32);
@@ -69,36 +48,22 @@ public:
                          .arg(left + 140)
                          .arg(top + 170);
         }
-        Write(App().DanePath(QStringLiteral("prezentacja.xml")),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>1</id><multimedia/>"
-                             "<nazwa id=\"0\">Prezentacja</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
-                             "<param1>4</param1><param2>15</param2></config><body><obrazek>scene.png</obrazek>%1"
-                             "</body></cwiczenie>")
-                  .arg(words)
-                  .toUtf8());
+        WriteBenchFile(App().DanePath(QStringLiteral("prezentacja.xml")),
+                       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>1</id><multimedia/>"
+                                      "<nazwa id=\"0\">Prezentacja</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
+                                      "<param1>4</param1><param2>15</param2></config><body><obrazek>scene.png</obrazek>%1"
+                                      "</body></cwiczenie>")
+                           .arg(words)
+                           .toUtf8());
     }
     QString Document() const { return App().DanePath(QStringLiteral("prezentacja.xml")); }
-    QString Picture() const { return dir_.path() + QStringLiteral("/Gfx/Prezentacje/scene.png"); }
-
-private:
-    QTemporaryDir dir_;
+    QString Picture() const { return Root() + QStringLiteral("/Gfx/Prezentacje/scene.png"); }
 };
 
 void BM_OpenPictureScreen(benchmark::State& state)
 {
     BenchPresentation course;
-    for (auto _ : state) {
-        TfrmPrezentacja* screen = TfrmPrezentacja::Open(course.Document(), 44);
-        if (screen == nullptr) {
-            state.SkipWithError("the exercise did not open");
-            break;
-        }
-        benchmark::DoNotOptimize(screen->grab());
-        state.PauseTiming();
-        screen->close();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    OpenAndPaintEachIteration(state, [&] { return TfrmPrezentacja::Open(course.Document(), 44); });
 }
 BENCHMARK(BM_OpenPictureScreen)->Unit(benchmark::kMillisecond);
 
@@ -160,15 +125,4 @@ BENCHMARK(BM_FloorFillCells)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterSkinFonts();
-    WarmUpSkinFonts();
-    Resources().load(QStringLiteral(KURS_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScreenBenchmarks(argc, argv); }

@@ -4,6 +4,8 @@
 // move while dragging and the repaint it causes) beside repainting the same
 // rectangle without the move; offscreen with the resource library of the
 // built program folder.
+#include "ScreenBench.h"
+
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Prez.h"
@@ -15,37 +17,20 @@
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
-#include "app/Skin.h"
-
 #include "course/AppState.h"
 
-#include "controls/ResourceLibrary.h"
 #include "controls/TAALabel.h"
-#include "controls/SkinFonts.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
-void Write(const QString& path, const QString& content)
-{
-    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(content.toUtf8());
-}
+void Write(const QString& path, const QString& content) { WriteBenchFile(path, content.toUtf8()); }
 
 QString Document(int typ, int param1, const QString& body)
 {
@@ -59,16 +44,11 @@ QString Document(int typ, int param1, const QString& body)
 }
 
 // A program folder with one exercise of each screen, of the size of a lesson's.
-class BenchFolder {
+class BenchFolder : public BenchProgramFolder {
 public:
     BenchFolder()
+        : BenchProgramFolder(true)
     {
-        const QString root = dir_.path();
-        App() = AppState{};
-        App().ExeDir = root;
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        QFile::link(QStringLiteral(KURS_PROGRAM_DIR "/Gfx"), root + QStringLiteral("/Gfx"));
         const char* const pairs[] = {"hello=cześć", "good morning=dzień dobry", "good night=dobranoc",
                                      "goodbye=do widzenia", "thank you=dziękuję", "sorry=przepraszam",
                                      "please=proszę", "hi=cześć=hello"};
@@ -118,9 +98,6 @@ public:
                               "<param1>2</param1><param2>29</param2></config><body>%1</body></cwiczenie>")
             .arg(body);
     }
-
-private:
-    QTemporaryDir dir_;
 };
 
 BenchFolder& Folder()
@@ -134,18 +111,7 @@ void Open(benchmark::State& state, const std::function<QWidget*(const QString&)>
 {
     Folder();
     const QString path = App().DanePath(QString::fromLatin1(file));
-    for (auto _ : state) {
-        QWidget* screen = open(path);
-        if (screen == nullptr) {
-            state.SkipWithError("the exercise did not open");
-            break;
-        }
-        benchmark::DoNotOptimize(screen->grab());
-        state.PauseTiming();
-        screen->close();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    OpenAndPaintEachIteration(state, [&] { return open(path); });
 }
 
 // The floor: a bare window of the screens' size painting the same background.
@@ -391,15 +357,4 @@ BENCHMARK(BM_FloorRepaintDialogueLineRect)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterSkinFonts();
-    WarmUpSkinFonts();
-    Resources().load(QStringLiteral(KURS_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunScreenBenchmarks(argc, argv); }

@@ -2,78 +2,41 @@
 // folder (before and after checking, the corrections, a drop-down list, the
 // compact layout of a writing package) and the translation window, into
 // <build>/screenshots/ for a person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/TfrmTlumaczenie.h"
 #include "exercises/screens/wpisywanie/TfrmWpisywanie.h"
 
-#include "app/Skin.h"
-
-#include "course/AppState.h"
-#include "course/navigation/TfrmNawigacja.h"
 #include "course/navigation/TfrmNawigacjaLekcji.h"
 
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
 #include "controls/TEdKlawiaturka.h"
-#include "controls/TEdResButton.h"
 
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <QPointer>
 
 namespace {
 
-class GapTypingScreenshots : public ::testing::Test {
+class GapTypingScreenshots : public DemoCourseScreenshots {
 protected:
     static void SetUpTestSuite()
     {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
         App().PrinterPresent = true;
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        Course().LoadSkroty(App().ExeDir + QStringLiteral("/Config/Skroty_1.txt"));
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
+        ASSERT_NO_FATAL_FAILURE(DemoCourseScreenshots::SetUpTestSuite());
     }
-    void SetUp() override { LoadCourse(1); }
-    void LoadCourse(int language)
+    void SetUp() override { LoadCourseAndAbbreviations(1); }
+    // The gap-typing screens expand the abbreviations of the course's language.
+    void LoadCourseAndAbbreviations(int language)
     {
-        App().CourseLanguage = language;
-        App().FormatLanguageFolders();
         Course().LoadSkroty(App().ExeDir + QStringLiteral("/Config/Skroty_%1.txt").arg(language));
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        navigation.reset();
+        LoadCourse(language);
     }
     TfrmWpisywanie* OpenElement(const QString& fileName)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->FileName.compare(fileName, Qt::CaseInsensitive) == 0) {
-                navigation->SetCurrentElement(element);
-                screen = TfrmWpisywanie::Open(App().DanePath(element->FileName), element->TypCw);
-                return screen;
-            }
-        }
-        ADD_FAILURE() << "no element " << fileName.toStdString();
-        return nullptr;
-    }
-    static void Save(QWidget* window, const char* name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + QLatin1String(name)));
+        const TElement* element = MakeCurrent(fileName);
+        if (element == nullptr)
+            return nullptr;
+        screen = TfrmWpisywanie::Open(DocumentOf(element), element->TypCw);
+        return screen;
     }
     static void Type(TfrmWpisywanie* s, const QStringList& answers)
     {
@@ -83,8 +46,6 @@ protected:
         }
     }
 
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
     QPointer<TfrmWpisywanie> screen;
 };
 
@@ -123,8 +84,7 @@ TEST_F(GapTypingScreenshots, CompactLayoutOfAWritingPackageAndTheTopPicture)
 
 TEST_F(GapTypingScreenshots, GermanTextWithItsPictureAndTheKeyboard)
 {
-    navigation.reset();
-    LoadCourse(2);
+    LoadCourseAndAbbreviations(2);
     ASSERT_NE(OpenElement(QStringLiteral("Paczki\\l01_wpisywanie.xml")), nullptr);
     QTest::keyClicks(screen->Edit(), QStringLiteral("hei"));
     QTest::keyClick(screen->Edit(), Qt::Key_S, Qt::ControlModifier);
@@ -134,8 +94,7 @@ TEST_F(GapTypingScreenshots, GermanTextWithItsPictureAndTheKeyboard)
     QTest::mouseClick(keyboard, Qt::LeftButton, {}, TEdKlawiaturka::KeyRect(keyboard->Symbole().indexOf(u'ü')).center());
     Save(screen, "gaptyping-german.png");
     screen->close();
-    navigation.reset();
-    LoadCourse(1);
+    LoadCourseAndAbbreviations(1);
 }
 
 TEST_F(GapTypingScreenshots, LessonContentsPopUpMarksTheCurrentEntryInTheProgramsColours)

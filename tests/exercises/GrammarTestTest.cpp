@@ -1,65 +1,21 @@
-#include "../course/CourseFixture.h"
-#include "ModalWindows.h"
+#include "ScreenOnDocument.h"
 
-#include "exercises/LearnerSettings.h"
 #include "exercises/screens/testy/LessonStatistics.h"
 #include "exercises/screens/testy/TfrmTestGramatyka.h"
 
-#include "course/AppState.h"
-
 #include "controls/TAALabel.h"
 #include "controls/TEdProgress.h"
-#include "controls/TEdResButton.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
-#include <QTest>
 
 namespace {
 
-struct Question {
-    int Lesson;
-    QString Text;
-    QString Correct;
-    QStringList Answers;
-};
-
-QByteArray GrammarDocument(const QString& param1, const std::vector<Question>& questions)
-{
-    Doc doc;
-    doc.Typ = 56;
-    QString body = QStringLiteral("<polecenie id=\"0\">Wybierz poprawną odpowiedź.</polecenie><grupy>");
-    for (const Question& q : questions) {
-        body += QStringLiteral("<grupa id=\"%1\"><naglowek>%2</naglowek><poprawne>%3</poprawne>")
-                    .arg(q.Lesson)
-                    .arg(q.Text, q.Correct);
-        for (const QString& answer : q.Answers)
-            body += QStringLiteral("<odpowiedz id=\"1\">%1</odpowiedz>").arg(answer);
-        body += QStringLiteral("</grupa>");
-    }
-    doc.Body = body + QStringLiteral("</grupy>");
-    return doc.Xml().replace("<param1>0</param1>", ("<param1>" + param1 + "</param1>").toUtf8());
-}
-
-class GrammarTestScreen : public ::testing::Test {
+class GrammarTestScreen : public ScreenOnDocument<TfrmTestGramatyka> {
 protected:
-    void SetUp() override
+    TfrmTestGramatyka* Open(const QString& param1, const std::vector<QuestionGroup>& questions)
     {
-        folder.MakeCurrent();
-        SetLearnerSettingsSource([this] { return settings; });
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        SetLearnerSettingsSource({});
-    }
-    TfrmTestGramatyka* Open(const QString& param1, const std::vector<Question>& questions)
-    {
-        folder.Write(QStringLiteral("Dane1/g.xml"), GrammarDocument(param1, questions));
-        screen = TfrmTestGramatyka::Open(App().DanePath(QStringLiteral("g.xml")), 56);
-        return screen;
+        return OpenDocument(QStringLiteral("g.xml"), QuestionGroupsDocument(56, param1, questions), 56);
     }
     int AnswerOf(const QString& text) const
     {
@@ -87,19 +43,13 @@ protected:
         Press(screen->btnNext());
         Press(screen->btnNext());
     }
-    void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
-
-    ProgramFolder folder;
-    LearnerSettings settings;
-    ModalWindows modal;
-    QPointer<TfrmTestGramatyka> screen;
 };
 
 TEST_F(GrammarTestScreen, LessonsAreListedAscendingWithTheirSharesAndTheAverageIsTheScore)
 {
-    ASSERT_NE(Open(QStringLiteral("1"), {{4, "Four A?", "1", {"yes", "no"}},
-                                         {2, "Two?", "1", {"yes", "no"}},
-                                         {4, "Four B?", "1", {"yes", "no"}}}),
+    ASSERT_NE(Open(QStringLiteral("1"), {{"Four A?", "1", {"yes", "no"}, 4},
+                                         {"Two?", "1", {"yes", "no"}, 2},
+                                         {"Four B?", "1", {"yes", "no"}, 4}}),
               nullptr);
     bool lesson4Right = false;
     for (int q = 0; q < 3; ++q) {
@@ -125,7 +75,7 @@ TEST_F(GrammarTestScreen, LessonsAreListedAscendingWithTheirSharesAndTheAverageI
 
 TEST_F(GrammarTestScreen, DigitKeysChooseAndJudgeAtOnceAndEnterWaitsForAChoice)
 {
-    ASSERT_NE(Open(QStringLiteral("1"), {{1, "Pick?", "2", {"a", "b", "c"}}, {1, "Other?", "1", {"x", "y", "z"}}}), nullptr);
+    ASSERT_NE(Open(QStringLiteral("1"), {{"Pick?", "2", {"a", "b", "c"}}, {"Other?", "1", {"x", "y", "z"}}}), nullptr);
     screen->show();
     QTest::keyClick(screen, Qt::Key_4);
     QTest::keyClick(screen, Qt::Key_Return);
@@ -144,7 +94,7 @@ TEST_F(GrammarTestScreen, DigitKeysChooseAndJudgeAtOnceAndEnterWaitsForAChoice)
 
 TEST_F(GrammarTestScreen, CheckingWithoutAChoiceShowsTheFirstCorrectAnswerAndSkipsEmptyAnswers)
 {
-    ASSERT_NE(Open(QStringLiteral("1"), {{1, "Which?", "3", {"a", "", "b"}}}), nullptr);
+    ASSERT_NE(Open(QStringLiteral("1"), {{"Which?", "3", {"a", "", "b"}}}), nullptr);
     ASSERT_EQ(screen->Test().Current().Answers.size(), 2u);
     Press(screen->btnNext());
     EXPECT_EQ(screen->Wynik()->Caption(), QStringLiteral("Poprawnie:"));
@@ -155,9 +105,9 @@ TEST_F(GrammarTestScreen, CheckingWithoutAChoiceShowsTheFirstCorrectAnswerAndSki
 
 TEST_F(GrammarTestScreen, FinishingEarlyCountsTheUnansweredAsWrongAndAgainStartsANewRun)
 {
-    std::vector<Question> five;
+    std::vector<QuestionGroup> five;
     for (int n = 1; n <= 5; ++n)
-        five.push_back({1, QStringLiteral("Q%1?").arg(n), "1", {"right", "wrong"}});
+        five.push_back({QStringLiteral("Q%1?").arg(n), "1", {"right", "wrong"}});
     ASSERT_NE(Open(QStringLiteral("1"), five), nullptr);
     Answer(true);
     Press(screen->btnSpr());
@@ -174,8 +124,8 @@ TEST_F(GrammarTestScreen, FinishingEarlyCountsTheUnansweredAsWrongAndAgainStarts
 
 TEST_F(GrammarTestScreen, MultipleAnswerModeWantsTheChosenSetToBeTheCorrectSet)
 {
-    ASSERT_NE(Open(QStringLiteral("0"), {{1, "Letters?", "12", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}},
-                                         {1, "Animals?", "2", {"red", "cat"}}}),
+    ASSERT_NE(Open(QStringLiteral("0"), {{"Letters?", "12", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}},
+                                         {"Animals?", "2", {"red", "cat"}}}),
               nullptr);
     for (int q = 0; q < 2; ++q) {
         if (screen->Test().Current().Question == QStringLiteral("Letters?")) {
@@ -195,7 +145,7 @@ TEST_F(GrammarTestScreen, MultipleAnswerModeWantsTheChosenSetToBeTheCorrectSet)
 
 TEST_F(GrammarTestScreen, AQuestionEndsAtItsFirstDoubleSpace)
 {
-    ASSERT_NE(Open(QStringLiteral("1"), {{1, "Shown text  hidden part", "1", {"a", "b"}}}), nullptr);
+    ASSERT_NE(Open(QStringLiteral("1"), {{"Shown text  hidden part", "1", {"a", "b"}}}), nullptr);
     GrammarQuestion question = screen->Test().Current();
     const GrammarQuestionLayout layout = GrammarQuestionLayout::Make(question, screen->font(), QSize(23, 23), 430);
     ASSERT_EQ(layout.QuestionWords.size(), 2u);
@@ -205,7 +155,7 @@ TEST_F(GrammarTestScreen, AQuestionEndsAtItsFirstDoubleSpace)
 struct Refusal {
     const char* Name;
     QString Param1;
-    std::vector<Question> Questions;
+    std::vector<QuestionGroup> Questions;
 };
 
 class GrammarTestRefusals : public GrammarTestScreen, public ::testing::WithParamInterface<Refusal> {};
@@ -222,8 +172,8 @@ TEST_P(GrammarTestRefusals, GiveTheLoadMessageAndScoreNothing)
 
 INSTANTIATE_TEST_SUITE_P(Documents, GrammarTestRefusals,
                          ::testing::Values(Refusal{"no_grupa", "1", {}},
-                                           Refusal{"no_correct_answer", "1", {{1, "Q", "5", {"a", "b"}}}},
-                                           Refusal{"param1_not_a_number", "tak", {{1, "Q", "1", {"a", "b"}}}}),
+                                           Refusal{"no_correct_answer", "1", {{"Q", "5", {"a", "b"}}}},
+                                           Refusal{"param1_not_a_number", "tak", {{"Q", "1", {"a", "b"}}}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LessonStatistics, SharesRoundHalvesToTheEvenNeighbour)

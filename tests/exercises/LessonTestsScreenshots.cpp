@@ -1,74 +1,24 @@
 // Renders the vocabulary test and the grammar test of the demo course in the
 // built program folder (a question, a verdict, the statistics) into
 // <build>/screenshots/ for a person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/screens/testy/TfrmSlowkaTest.h"
 #include "exercises/screens/testy/TfrmTestGramatyka.h"
 
-#include "app/Skin.h"
-
-#include "course/AppState.h"
-#include "course/navigation/TfrmNawigacja.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
-
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
-class LessonTestsScreenshots : public ::testing::Test {
+class LessonTestsScreenshots : public DemoCourseScreenshots {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
-    }
-    void SetUp() override
-    {
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->close();
-        navigation.reset();
-    }
+    // Makes the element whose file name ends so current and returns the full path of its document.
     QString Element(const QString& fileName)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->FileName.endsWith(fileName, Qt::CaseInsensitive)) {
-                navigation->SetCurrentElement(element);
-                return App().DanePath(element->FileName);
-            }
-        }
-        ADD_FAILURE() << "no element " << fileName.toStdString();
-        return {};
+        return DocumentOf(MakeCurrent(
+            [&](const TElement& element) { return element.FileName.endsWith(fileName, Qt::CaseInsensitive); },
+            fileName.toStdString()));
     }
-    static void Save(QWidget* window, const QString& name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + name));
-    }
-    static void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
-
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
 };
 
 TEST_F(LessonTestsScreenshots, VocabularyTest)

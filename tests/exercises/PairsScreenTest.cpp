@@ -1,20 +1,14 @@
-#include "../course/CourseFixture.h"
-#include "ModalWindows.h"
+#include "ScreenOnDocument.h"
 
-#include "exercises/LearnerSettings.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
 
-#include "course/AppState.h"
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/TEdProgress.h"
-#include "controls/TEdResButton.h"
 
-#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -27,18 +21,11 @@ QString PairsBody(const QStringList& pairs)
     return body + QStringLiteral("</pary>");
 }
 
-class MatchingScreen : public ::testing::Test {
+class MatchingScreen : public ScreenOnDocument<TfrmLaczenie> {
 protected:
-    void SetUp() override
-    {
-        folder.MakeCurrent();
-        SetLearnerSettingsSource([this] { return settings; });
-    }
     void TearDown() override
     {
-        if (screen)
-            screen->close();
-        SetLearnerSettingsSource({});
+        ScreenOnDocument::TearDown();
         navigation.reset();
     }
     TfrmLaczenie* Open(const QStringList& pairs)
@@ -46,9 +33,7 @@ protected:
         Doc doc;
         doc.Typ = 2;
         doc.Body = PairsBody(pairs);
-        folder.Write(QStringLiteral("Dane1/pary.xml"), doc.Xml());
-        screen = TfrmLaczenie::Open(App().DanePath(QStringLiteral("pary.xml")), 2);
-        return screen;
+        return OpenDocument(QStringLiteral("pary.xml"), doc.Xml(), 2);
     }
     int Left(const QString& text) const
     {
@@ -83,7 +68,6 @@ protected:
         navigation->NewState();
         return *navigation;
     }
-    void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
     QColor PixelOnLine(int k, int j) const
     {
         const QImage image = screen->Plansza()->grab().toImage();
@@ -93,10 +77,6 @@ protected:
         return image.pixelColor(OnBoard((a + along * 16).toPoint()));
     }
 
-    ProgramFolder folder;
-    LearnerSettings settings;
-    ModalWindows modal;
-    QPointer<TfrmLaczenie> screen;
     QTimer backdrop;
     std::unique_ptr<TfrmNawigacja> navigation;
 };

@@ -1,71 +1,36 @@
 // Renders the four modes of the picture presentation of the demo course in
 // the built program folder into <build>/screenshots/ for a person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/screens/prezentacja/TEdKostkaPrezentacja.h"
 #include "exercises/screens/prezentacja/TfrmPrezentacja.h"
 
-#include "app/Skin.h"
-
-#include "course/navigation/TfrmNawigacja.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
-
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
-#include <QTimer>
+
+#include <string>
 
 namespace {
 
-class PresentationScreenshots : public ::testing::Test {
+// The course is loaded once: the tests only open its presentations.
+class PresentationScreenshots : public DemoCourseScreenshots {
 protected:
     static void SetUpTestSuite()
     {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(DemoCourseScreenshots::SetUpTestSuite());
+        LoadDemoCourse(1);
     }
-    void SetUp() override
-    {
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        navigation.reset();
-    }
+    void SetUp() override { StartNavigation(); }
     // Opens the presentation package's element of the given type.
     TfrmPrezentacja* OpenMode(const QString& packageFile, int typ)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->Parent != nullptr && element->Parent->FileName == packageFile && element->TypCw == typ) {
-                navigation->SetCurrentElement(element);
-                screen = TfrmPrezentacja::Open(App().DanePath(element->FileName), typ);
-                return screen;
-            }
-        }
-        ADD_FAILURE() << "no element of type " << typ << " in " << packageFile.toStdString();
-        return nullptr;
-    }
-    static void Save(QWidget* window, const char* name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + QLatin1String(name)));
+        const TElement* element = MakeCurrent(
+            [&](const TElement& e) { return e.Parent != nullptr && e.Parent->FileName == packageFile && e.TypCw == typ; },
+            "of type " + std::to_string(typ) + " in " + packageFile.toStdString());
+        if (element == nullptr)
+            return nullptr;
+        screen = TfrmPrezentacja::Open(DocumentOf(element), typ);
+        return screen;
     }
     void Drag(QWidget* label, const QPoint& to)
     {
@@ -80,8 +45,6 @@ protected:
         send(QEvent::MouseButtonRelease, to);
     }
 
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
     QPointer<TfrmPrezentacja> screen;
 };
 

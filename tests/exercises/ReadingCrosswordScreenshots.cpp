@@ -1,55 +1,23 @@
 // Renders the reading texts, the curiosity text and the crossword of the
 // demo course in the built program folder into <build>/screenshots/ for a
 // person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/TfrmTlumaczenie.h"
 #include "exercises/screens/czytanka/TfrmCiekawostka.h"
 #include "exercises/screens/czytanka/TfrmHTML.h"
 #include "exercises/screens/literki/TfrmLiterki.h"
 
-#include "app/Skin.h"
-
-#include "course/AppState.h"
-#include "course/navigation/TfrmNawigacja.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
-
 namespace {
 
-class ReadingCrosswordScreenshots : public ::testing::Test {
+class ReadingCrosswordScreenshots : public DemoCourseScreenshots {
 protected:
     static void SetUpTestSuite()
     {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
         App().PrinterPresent = true;
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
+        ASSERT_NO_FATAL_FAILURE(DemoCourseScreenshots::SetUpTestSuite());
         RegisterReadingTextScreens();
         RegisterCrosswordScreen();
-    }
-    void SetUp() override { LoadCourse(1); }
-    void LoadCourse(int language)
-    {
-        navigation.reset();
-        App().CourseLanguage = language;
-        App().FormatLanguageFolders();
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
     }
     void TearDown() override
     {
@@ -62,27 +30,16 @@ protected:
     template <typename Screen>
     Screen* OpenElement(const QString& fileName)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->FileName.compare(fileName, Qt::CaseInsensitive) == 0) {
-                navigation->SetCurrentElement(element);
-                navigation->OpenExercise(element->TypCw, element->FileName);
-                for (QWidget* window : QApplication::topLevelWidgets())
-                    if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
-                        return screen;
-                ADD_FAILURE() << "no screen for " << fileName.toStdString();
-                return nullptr;
-            }
-        }
-        ADD_FAILURE() << "no element " << fileName.toStdString();
+        const TElement* element = MakeCurrent(fileName);
+        if (element == nullptr)
+            return nullptr;
+        navigation->OpenExercise(element->TypCw, element->FileName);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
+                return screen;
+        ADD_FAILURE() << "no screen for " << fileName.toStdString();
         return nullptr;
     }
-    static void Save(QWidget* window, const QString& name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + name));
-    }
-
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
 };
 
 TEST_F(ReadingCrosswordScreenshots, ReadingTextAndItsTranslation)

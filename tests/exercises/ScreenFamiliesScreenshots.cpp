@@ -2,7 +2,7 @@
 // the demo course in the built program folder (before answering, after the
 // check and in the correction view) into <build>/screenshots/ for a person
 // to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/screens/pary/TfrmAntonimy.h"
 #include "exercises/screens/pary/TfrmLaczenie.h"
@@ -10,72 +10,22 @@
 #include "exercises/screens/test/TfrmTest.h"
 #include "exercises/screens/zdania/TfrmZdaniaDD.h"
 
-#include "app/Skin.h"
-
-#include "course/AppState.h"
-#include "course/navigation/TfrmNawigacja.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
-
-#include <QTest>
-#include <QTimer>
-
 namespace {
 
-class ScreenFamiliesScreenshots : public ::testing::Test {
+class ScreenFamiliesScreenshots : public DemoCourseScreenshots {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
-    }
-    void SetUp() override { LoadCourse(1); }
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->close();
-        navigation.reset();
-    }
-    void LoadCourse(int language)
-    {
-        navigation.reset();
-        App().CourseLanguage = language;
-        App().FormatLanguageFolders();
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
-    }
     // Makes the element current and returns the full path of its document.
-    QString Element(const QString& fileName)
+    QString Element(const QString& fileName) { return DocumentOf(MakeCurrent(fileName)); }
+    // The answers given, then the check and the correction view, as
+    // <prefix>answering.png, <prefix>checked.png and <prefix>corrected.png.
+    static void SaveCheckAndCorrection(TExerciseScreen* screen, const QString& prefix)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->FileName.compare(fileName, Qt::CaseInsensitive) == 0) {
-                navigation->SetCurrentElement(element);
-                return App().DanePath(element->FileName);
-            }
-        }
-        ADD_FAILURE() << "no element " << fileName.toStdString();
-        return {};
+        Save(screen, prefix + QStringLiteral("answering.png"));
+        Press(screen->btnSpr());
+        Save(screen, prefix + QStringLiteral("checked.png"));
+        Press(screen->btnPopraw());
+        Save(screen, prefix + QStringLiteral("corrected.png"));
     }
-    static void Save(QWidget* window, const QString& name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + name));
-    }
-    static void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
-
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
 };
 
 TEST_F(ScreenFamiliesScreenshots, MatchingPairs)
@@ -97,11 +47,7 @@ TEST_F(ScreenFamiliesScreenshots, MatchingPairs)
         }
         click(layout.LeftCards[n - 1]);
         QTest::mouseMove(screen->Plansza(), layout.LineArea.center() + QPoint(20, 30) - screen->Plansza()->pos());
-        Save(screen, name + QStringLiteral("-answering.png"));
-        Press(screen->btnSpr());
-        Save(screen, name + QStringLiteral("-checked.png"));
-        Press(screen->btnPopraw());
-        Save(screen, name + QStringLiteral("-corrected.png"));
+        SaveCheckAndCorrection(screen, name + u'-');
         screen->close();
     }
 }
@@ -124,11 +70,7 @@ TEST_F(ScreenFamiliesScreenshots, Opposites)
     drag(1, 1);
     drag(2, 3);
     drag(3, 2);
-    Save(screen, QStringLiteral("opposites-answering.png"));
-    Press(screen->btnSpr());
-    Save(screen, QStringLiteral("opposites-checked.png"));
-    Press(screen->btnPopraw());
-    Save(screen, QStringLiteral("opposites-corrected.png"));
+    SaveCheckAndCorrection(screen, QStringLiteral("opposites-"));
 }
 
 TEST_F(ScreenFamiliesScreenshots, TrueFalseTables)
@@ -142,11 +84,7 @@ TEST_F(ScreenFamiliesScreenshots, TrueFalseTables)
         for (size_t r = 0; r + 1 < layout.Rows.size(); ++r)
             QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {},
                               (r % 3 == 2 ? layout.Rows[r].Second : layout.Rows[r].First) + QPoint(5, 5));
-        Save(screen, name + QStringLiteral("-answering.png"));
-        Press(screen->btnSpr());
-        Save(screen, name + QStringLiteral("-checked.png"));
-        Press(screen->btnPopraw());
-        Save(screen, name + QStringLiteral("-corrected.png"));
+        SaveCheckAndCorrection(screen, name + u'-');
         screen->close();
     }
 }
@@ -171,11 +109,7 @@ TEST_F(ScreenFamiliesScreenshots, SentenceGaps)
             QApplication::sendEvent(tile, &move);
             QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(to));
         }
-        Save(screen, name + QStringLiteral("answering.png"));
-        Press(screen->btnSpr());
-        Save(screen, name + QStringLiteral("checked.png"));
-        Press(screen->btnPopraw());
-        Save(screen, name + QStringLiteral("corrected.png"));
+        SaveCheckAndCorrection(screen, name);
         screen->close();
     }
     LoadCourse(1);
@@ -195,11 +129,7 @@ TEST_F(ScreenFamiliesScreenshots, TestPages)
             if (hit.bottom() < screen->Obszar()->height())
                 QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, hit.center());
         }
-        Save(screen, name + QStringLiteral("answering.png"));
-        Press(screen->btnSpr());
-        Save(screen, name + QStringLiteral("checked.png"));
-        Press(screen->btnPopraw());
-        Save(screen, name + QStringLiteral("corrected.png"));
+        SaveCheckAndCorrection(screen, name);
         screen->close();
     }
     LoadCourse(1);

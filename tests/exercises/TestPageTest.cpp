@@ -1,65 +1,25 @@
-#include "../course/CourseFixture.h"
-#include "ModalWindows.h"
+#include "ScreenOnDocument.h"
 
-#include "exercises/LearnerSettings.h"
 #include "exercises/screens/test/TfrmTest.h"
 
-#include "course/AppState.h"
 #include "course/navigation/TfrmNawigacja.h"
 
 #include "controls/TEdProgress.h"
-#include "controls/TEdResButton.h"
 #include "controls/TWOwnrScrllBar.h"
 
 #include <QImage>
-#include <QPointer>
-#include <QTest>
 
 namespace {
 
-struct Question {
-    QString Text;
-    QString Correct;
-    QStringList Answers;
-};
+const std::vector<QuestionGroup> ToBe = {{"She ___ my sister.", "2", {"am", "is", "are"}},
+                                         {"I ___ twelve.", "1", {"am", "is", "are"}},
+                                         {"They ___ from Spain.", "3", {"am", "is", "are"}}};
 
-QByteArray TestDocument(const QString& param1, const std::vector<Question>& questions)
-{
-    Doc doc;
-    doc.Typ = 3;
-    QString body = QStringLiteral("<polecenie id=\"0\">Wybierz poprawną odpowiedź.</polecenie><grupy>");
-    for (const Question& q : questions) {
-        body += QStringLiteral("<grupa id=\"1\"><naglowek>%1</naglowek><poprawne>%2</poprawne>").arg(q.Text, q.Correct);
-        for (const QString& answer : q.Answers)
-            body += QStringLiteral("<odpowiedz id=\"1\">%1</odpowiedz>").arg(answer);
-        body += QStringLiteral("</grupa>");
-    }
-    doc.Body = body + QStringLiteral("</grupy>");
-    return doc.Xml().replace("<param1>0</param1>", ("<param1>" + param1 + "</param1>").toUtf8());
-}
-
-const std::vector<Question> ToBe = {{"She ___ my sister.", "2", {"am", "is", "are"}},
-                                    {"I ___ twelve.", "1", {"am", "is", "are"}},
-                                    {"They ___ from Spain.", "3", {"am", "is", "are"}}};
-
-class TestPageScreen : public ::testing::Test {
+class TestPageScreen : public ScreenOnDocument<TfrmTest> {
 protected:
-    void SetUp() override
+    TfrmTest* Open(const QString& param1, const std::vector<QuestionGroup>& questions)
     {
-        folder.MakeCurrent();
-        SetLearnerSettingsSource([this] { return settings; });
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        SetLearnerSettingsSource({});
-    }
-    TfrmTest* Open(const QString& param1, const std::vector<Question>& questions)
-    {
-        folder.Write(QStringLiteral("Dane1/x.xml"), TestDocument(param1, questions));
-        screen = TfrmTest::Open(App().DanePath(QStringLiteral("x.xml")), 3);
-        return screen;
+        return OpenDocument(QStringLiteral("x.xml"), QuestionGroupsDocument(3, param1, questions), 3);
     }
     int QuestionOf(const QString& text) const
     {
@@ -87,7 +47,6 @@ protected:
         }
         QTest::mouseClick(screen->Obszar(), Qt::LeftButton, {}, screen->AnswerOnScreen(q, a).center());
     }
-    void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
     void Picture(const QString& name, const QSize& size)
     {
         QImage image(size, QImage::Format_RGB32);
@@ -95,11 +54,6 @@ protected:
         QDir().mkpath(folder.Path() + QStringLiteral("/Gfx/Cw/1"));
         ASSERT_TRUE(image.save(folder.Path() + QStringLiteral("/Gfx/Cw/1/") + name));
     }
-
-    ProgramFolder folder;
-    LearnerSettings settings;
-    ModalWindows modal;
-    QPointer<TfrmTest> screen;
 };
 
 TEST_F(TestPageScreen, TwoRightAndOneWrongScoreSixtySevenAndTheCorrectionShowsTheRightAnswers)
@@ -130,7 +84,7 @@ TEST_F(TestPageScreen, TwoRightAndOneWrongScoreSixtySevenAndTheCorrectionShowsTh
 struct ScoreCase {
     const char* Name;
     QString Param1;
-    std::vector<Question> Questions;
+    std::vector<QuestionGroup> Questions;
     std::vector<std::pair<QString, QString>> Clicks;
     int Score;
 };
@@ -209,7 +163,7 @@ TEST_F(TestPageScreen, AShortPageHasNoScrollBarAndARightClickWithTheSettingOffLo
 struct Refusal {
     const char* Name;
     QString Param1;
-    std::vector<Question> Questions;
+    std::vector<QuestionGroup> Questions;
 };
 
 class TestPageRefusals : public TestPageScreen, public ::testing::WithParamInterface<Refusal> {};

@@ -1,82 +1,39 @@
 // Renders the vocabulary screens of the demo course and the flashcard preview
 // in the built program folder into <build>/screenshots/ for a person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/screens/slowka/TfrmSlowka.h"
 
 #include "aids/flashcards/TFiszkiForm.h"
 
-#include "app/Skin.h"
-
-#include "course/navigation/TfrmNawigacja.h"
-
 #include "users/TUser.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
+
+#include <string>
 
 namespace {
 
-class VocabularyScreenshots : public ::testing::Test {
+class VocabularyScreenshots : public DemoCourseScreenshots {
 protected:
-    static void LoadCourse(int language)
-    {
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        App().CourseLanguage = language;
-        App().EditionLanguage = 2;
-        App().FormatLanguageFolders();
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
-    }
-    static void SetUpTestSuite()
-    {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
-    }
     void SetUp() override
     {
-        LoadCourse(1);
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
+        App().EditionLanguage = 2;
+        DemoCourseScreenshots::SetUp();
     }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        navigation.reset();
-    }
+    // Opens the first element of the given type.
     TfrmSlowka* OpenMode(int typ)
     {
-        for (TElement* element : Course().FlatList()) {
-            if (element->TypCw == typ) {
-                navigation->SetCurrentElement(element);
-                screen = TfrmSlowka::Open(App().DanePath(element->FileName), typ);
-                return screen;
-            }
-        }
-        ADD_FAILURE() << "no element of type " << typ;
-        return nullptr;
-    }
-    static void Save(QWidget* window, const QString& name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + name));
+        const TElement* element =
+            MakeCurrent([typ](const TElement& e) { return e.TypCw == typ; }, "of type " + std::to_string(typ));
+        if (element == nullptr)
+            return nullptr;
+        screen = TfrmSlowka::Open(DocumentOf(element), typ);
+        return screen;
     }
 
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
     QPointer<TfrmSlowka> screen;
 };
 
@@ -111,7 +68,6 @@ TEST_F(VocabularyScreenshots, TheFourModesBeforeAndAfterAnswering)
 TEST_F(VocabularyScreenshots, TheGermanWordListWithItsPluralIcons)
 {
     LoadCourse(2);
-    navigation->NewState();
     ASSERT_NE(OpenMode(61), nullptr);
     Save(screen, QStringLiteral("vocabulary-61-german.png"));
 }

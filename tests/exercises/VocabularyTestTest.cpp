@@ -1,19 +1,12 @@
-#include "../course/CourseFixture.h"
-#include "ModalWindows.h"
+#include "ScreenOnDocument.h"
 
 #include "exercises/ExerciseDocument.h"
-#include "exercises/LearnerSettings.h"
 #include "exercises/screens/testy/TfrmSlowkaTest.h"
-
-#include "course/AppState.h"
 
 #include "controls/TAALabel.h"
 #include "controls/TEdProgress.h"
-#include "controls/TEdResButton.h"
 
 #include <QLineEdit>
-#include <QPointer>
-#include <QTest>
 
 #include <set>
 
@@ -122,24 +115,11 @@ TEST_F(VocabularyTestModel, TypedAnswersAreNormalisedAndComparedByTheCaseSetting
             << c.Word << " / " << c.Typed;
 }
 
-class VocabularyTestScreen : public ::testing::Test {
+class VocabularyTestScreen : public ScreenOnDocument<TfrmSlowkaTest> {
 protected:
-    void SetUp() override
-    {
-        folder.MakeCurrent();
-        SetLearnerSettingsSource([this] { return settings; });
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        SetLearnerSettingsSource({});
-    }
     TfrmSlowkaTest* Open(const std::vector<std::pair<int, int>>& lessons)
     {
-        folder.Write(QStringLiteral("Dane1/s.xml"), WordsDocument(lessons));
-        screen = TfrmSlowkaTest::Open(App().DanePath(QStringLiteral("s.xml")), 55);
-        return screen;
+        return OpenDocument(QStringLiteral("s.xml"), WordsDocument(lessons), 55);
     }
     int RightOption() const
     {
@@ -148,12 +128,6 @@ protected:
                 return i;
         return -1;
     }
-    void Press(TEdResButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
-
-    ProgramFolder folder;
-    LearnerSettings settings;
-    ModalWindows modal;
-    QPointer<TfrmSlowkaTest> screen;
 };
 
 TEST_F(VocabularyTestScreen, FinishingAfterOneRightChoiceGivesTenTwentyAndZero)

@@ -5,6 +5,7 @@
 #include "exercises/ExerciseDocument.h"
 #include "exercises/ExerciseMedia.h"
 #include "exercises/LearnerSettings.h"
+#include "exercises/screens/shared/PrintedSheet.h"
 
 #include "aids/TfrmPomoc.h"
 #include "app/Skin.h"
@@ -12,7 +13,6 @@
 
 #include "course/AppState.h"
 #include "course/CourseModel.h"
-#include "course/FieldOf.h"
 #include "course/TElement.h"
 #include "course/navigation/TfrmNawigacja.h"
 
@@ -29,7 +29,6 @@
 #include "platform/WaveOutput.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -37,7 +36,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextDocument>
 
 using vocabulary::TOdpItem;
 using vocabulary::TSlowka;
@@ -784,20 +782,14 @@ void TfrmSlowka::ShowTooShort()
 
 QString TfrmSlowka::PackageTitle() const
 {
-    if (TfrmNawigacja* navigation = TfrmNawigacja::Instance()) {
-        const TNawigacjaDrzewa& state = navigation->State();
-        const TElement* shown = state.Package != nullptr ? state.Package : state.Current;
-        if (shown != nullptr)
-            return FieldOf(3, shown->Name, u'=');
-    }
-    return documentTitle_;
+    return PrintedSheetTitle(documentTitle_);
 }
 
 QString TfrmSlowka::PrintHtml() const
 {
     WordListPrintDocument sheet;
     sheet.PackageTitle = PackageTitle();
-    sheet.Footer = QStringLiteral("Kurs językowy – %1").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    sheet.Footer = PrintedSheetFooter();
     return sheet.Html(quiz_.Entries());
 }
 
@@ -808,13 +800,8 @@ void TfrmSlowka::btnDrukujClick()
 
 void TfrmSlowka::PrintTo(QPrinter& printer)
 {
-    QTextDocument sheet;
-    sheet.setHtml(PrintHtml());
-    printer.setDocName(PackageTitle().isEmpty() ? QStringLiteral("Słówka") : PackageTitle());
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(1, 40);
-    sheet.print(&printer);
+    const QString title = PackageTitle();
+    PrintSheet(printer, PrintHtml(), title.isEmpty() ? QStringLiteral("Słówka") : title);
 }
 
 void TfrmSlowka::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include "exercises/ExerciseDocument.h"
 #include "exercises/LearnerSettings.h"
 #include "exercises/TfrmTlumaczenie.h"
+#include "exercises/screens/shared/PrintedSheet.h"
 
 #include "aids/TfrmPomoc.h"
 #include "app/Skin.h"
@@ -27,14 +28,12 @@
 #include "controls/TWOwnrScrllBar.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -608,13 +607,7 @@ void TfrmWpisywanie::btnTlumaczenieClick()
 
 QString TfrmWpisywanie::PackageTitle() const
 {
-    if (TfrmNawigacja* navigation = TfrmNawigacja::Instance()) {
-        const TNawigacjaDrzewa& state = navigation->State();
-        const TElement* shown = state.Package != nullptr ? state.Package : state.Current;
-        if (shown != nullptr)
-            return FieldOf(3, shown->Name, u'=');
-    }
-    return documentTitle_;
+    return PrintedSheetTitle(documentTitle_);
 }
 
 QString TfrmWpisywanie::PrintHtml() const
@@ -624,7 +617,7 @@ QString TfrmWpisywanie::PrintHtml() const
     sheet.Instruction = instruction_;
     sheet.Editable = editable_;
     sheet.Variant = variant_;
-    sheet.Footer = QStringLiteral("Kurs językowy – %1").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    sheet.Footer = PrintedSheetFooter();
     return sheet.Html(text_.Tokens());
 }
 
@@ -637,13 +630,8 @@ void TfrmWpisywanie::btnDrukujClick()
 
 void TfrmWpisywanie::PrintTo(QPrinter& printer)
 {
-    QTextDocument sheet;
-    sheet.setHtml(PrintHtml());
-    printer.setDocName(PackageTitle().isEmpty() ? QStringLiteral("Ćwiczenie") : PackageTitle());
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(1, 40);
-    sheet.print(&printer);
+    const QString title = PackageTitle();
+    PrintSheet(printer, PrintHtml(), title.isEmpty() ? QStringLiteral("Ćwiczenie") : title);
 }
 
 void TfrmWpisywanie::wheelEvent(QWheelEvent* event)
