@@ -7,10 +7,7 @@
 // true/false tables the quick way, checks them and the gap texts, and answers
 // the grammar tests with their first answers, so that the progress reports, opened from the main
 // menu at the end of the English tour, have rows in every one of their six
-// kinds (tour/reports-<kind>.png). An element may not show a message:
-// only the types listed in ScreensStillToBuild may answer "Nieznany typ
-// ćwiczenia.", which sends the learner back to the contents window; the tour
-// then opens the following element from the contents list.
+// kinds (tour/reports-<kind>.png). No element may show a message.
 #include "../support/DemoCourse.h"
 #include "../support/ReportsScreen.h"
 
@@ -34,11 +31,6 @@
 #include <vector>
 
 namespace {
-
-// Exercise types of the demo course whose screens do not exist yet. The list
-// shrinks as screens land; a type listed here that now opens fails the tour too,
-// so the list cannot go stale.
-const std::set<int> ScreensStillToBuild = {};
 
 // Types checked on the way at the standard place of "Sprawdź", whatever was answered.
 const std::set<int> CheckedOnTheTour = {2, 4, 31};
@@ -120,8 +112,8 @@ void AnswerSomething(const Learner& learner, int type)
 }
 
 // Walks one language's course in the running program, from its contents
-// window, saving the screenshots under `shots`. Fails on any message other
-// than an unbuilt screen's; returns the elements whose screens opened.
+// window, saving the screenshots under `shots`. Fails on any message;
+// returns the elements whose screens opened.
 std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDisplay& display, const QString& shots)
 {
     const Learner learner(display, shots);
@@ -129,7 +121,6 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
     EXPECT_GT(stops.size(), 10u);
     std::vector<const TElement*> opened;
     bool inContents = true;
-    std::set<int> unbuiltSeen;
     std::map<int, int> perLesson;
     for (const Stop& stop : stops) {
         const TElement* element = stop.Element;
@@ -149,50 +140,35 @@ std::vector<const TElement*> TourOf(const CourseModel& model, const VirtualDispl
         learner.Shot(name);
 
         const QString box = display.WaitForWindow(MessageTitles, 300);
-        const bool unbuilt = ScreensStillToBuild.count(element->TypCw) > 0;
-        if (box.isEmpty()) {
-            EXPECT_FALSE(unbuilt) << where << ": type " << element->TypCw
-                                  << " opens now; take it off the list of screens still to build";
-            if (CheckedOnTheTour.count(element->TypCw) > 0) {
-                AnswerSomething(learner, element->TypCw);
-                learner.Click(CheckX, CheckY);
-            }
-            if (element->TypCw == GrammarTestType) {
-                for (int question = 0; question < GrammarTestMostQuestions; ++question) {
-                    learner.Key(QStringLiteral("1"));
-                    learner.Key(QStringLiteral("Return"));
-                }
-            }
-            if (CheckedOnTheTour.count(element->TypCw) > 0 || element->TypCw == GrammarTestType) {
-                learner.Shot(QStringLiteral("%1-%2-%3-checked.png").arg(lesson).arg(perLesson[lesson]).arg(element->TypCw));
-                EXPECT_TRUE(display.WaitForWindow(MessageTitles, 300).isEmpty()) << where << ": a message after checking";
-            }
-            opened.push_back(element);
-            inContents = false;
-            continue;
-        }
-        const QString title = display.WindowTitle(box);
-        if (!unbuilt || title != QStringLiteral("Uwaga!")) {
-            ADD_FAILURE() << where << ": the element shows a message window \"" << title.toStdString() << "\"";
+        if (!box.isEmpty()) {
+            ADD_FAILURE() << where << ": the element shows a message window \"" << display.WindowTitle(box).toStdString()
+                          << "\"";
             break;
         }
-        unbuiltSeen.insert(element->TypCw);
-        display.PressKey(box, QStringLiteral("Return"));
-        EXPECT_TRUE(display.WaitUntilNoWindow(MessageTitles));
-        inContents = true;
+        if (CheckedOnTheTour.count(element->TypCw) > 0) {
+            AnswerSomething(learner, element->TypCw);
+            learner.Click(CheckX, CheckY);
+        }
+        if (element->TypCw == GrammarTestType) {
+            for (int question = 0; question < GrammarTestMostQuestions; ++question) {
+                learner.Key(QStringLiteral("1"));
+                learner.Key(QStringLiteral("Return"));
+            }
+        }
+        if (CheckedOnTheTour.count(element->TypCw) > 0 || element->TypCw == GrammarTestType) {
+            learner.Shot(QStringLiteral("%1-%2-%3-checked.png").arg(lesson).arg(perLesson[lesson]).arg(element->TypCw));
+            EXPECT_TRUE(display.WaitForWindow(MessageTitles, 300).isEmpty()) << where << ": a message after checking";
+        }
+        opened.push_back(element);
+        inContents = false;
     }
     // Leaving the last screen records it too.
     if (!inContents)
         learner.Key(QStringLiteral("Escape"));
-    std::printf("tour of %s: %zu elements; screens still to build seen for types:", qPrintable(shots), stops.size());
-    for (int type : unbuiltSeen)
-        std::printf(" %d", type);
-    std::printf("\n");
+    std::printf("tour of %s: %zu elements\n", qPrintable(shots), stops.size());
     return opened;
 }
 
-// Leaving a screen records it: the learner's results file names the last
-// element the tour opened as the one to continue from.
 // From the contents window to the progress reports: each of the six kinds,
 // the drill-downs from a lesson and from a group, one screenshot each.
 void PageThroughTheReports(const Learner& learner, const QString& shots)
@@ -227,6 +203,8 @@ void PageThroughTheReports(const Learner& learner, const QString& shots)
     expectRows(QStringLiteral("reports-6.png"));
 }
 
+// Leaving a screen records it: the learner's results file names the last
+// element the tour opened as the one to continue from.
 void ExpectContinuesFrom(const QString& resultsFile, const std::vector<const TElement*>& opened)
 {
     ASSERT_FALSE(opened.empty());

@@ -1,6 +1,6 @@
 // Renders the dialogue screens of the demo course in the built program folder
 // into <build>/screenshots/ for a person to look at.
-#include "../course/CourseFixture.h"
+#include "DemoCourseScreenshots.h"
 
 #include "exercises/screens/dialogi/TDialogueArea.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Dop.h"
@@ -8,109 +8,60 @@
 #include "exercises/screens/dialogi/TfrmDialogi_Rozum.h"
 #include "exercises/screens/dialogi/TfrmDialogi_Ukl.h"
 
-#include "app/Skin.h"
-
 #include "course/TElement.h"
-#include "course/navigation/TfrmNawigacja.h"
-
-#include "controls/ResourceLibrary.h"
-#include "controls/SkinFonts.h"
-#include "controls/TEdResButton.h"
 
 #include <QPointer>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
-class DialogueScreenshots : public ::testing::Test {
+class DialogueScreenshots : public DemoCourseScreenshots {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterSkinFonts();
-        App().ExeDir = QStringLiteral(KURS_PROGRAM_DIR);
-        App().CourseLanguage = 1;
-        App().FormatLanguageFolders();
-        ASSERT_TRUE(Resources().load(App().ExeDir));
-        Course().LoadHints(App().ExeDir + QStringLiteral("/Config/definitions.xml"), 0);
-        QDir().mkpath(QStringLiteral(KURS_SCREENSHOT_DIR));
-        RecordingFeedback feedback;
-        Course().NewTree();
-        const CourseModel::Source source{App().ExeDir, App().UnityDir, App().DaneDir, 0};
-        Course().LoadLessons(source, feedback, nullptr);
-        Course().LoadExercises(source, feedback, nullptr);
-        ASSERT_TRUE(feedback.Errors.isEmpty()) << feedback.Errors.join(u'\n').toStdString();
-    }
-    void SetUp() override
-    {
-        navigation = std::make_unique<TfrmNawigacja>(backdrop);
-        navigation->NewState();
-    }
-    void TearDown() override
-    {
-        if (screen)
-            screen->close();
-        navigation.reset();
-    }
-    // The first demo element of a type.
+    // The first demo element of a type, made current.
     TElement* FirstOfType(int typ)
     {
-        for (TElement* element : Course().FlatList())
-            if (element->TypCw == typ)
-                return element;
-        ADD_FAILURE() << "no element of type " << typ;
-        return nullptr;
+        return MakeCurrent([typ](const TElement& element) { return element.TypCw == typ; },
+                           "of type " + std::to_string(typ));
     }
-    static void Save(QWidget* window, const char* name)
-    {
-        ASSERT_TRUE(window->grab().toImage().save(QStringLiteral(KURS_SCREENSHOT_DIR "/") + QLatin1String(name)));
-    }
-
-    QTimer backdrop;
-    std::unique_ptr<TfrmNawigacja> navigation;
-    QPointer<TfrmDialogi_Prez> screen;
 };
 
 TEST_F(DialogueScreenshots, PresentationPlayingTheWholeDialogue)
 {
     TElement* element = FirstOfType(11);
     ASSERT_NE(element, nullptr);
-    navigation->SetCurrentElement(element);
-    screen = TfrmDialogi_Prez::Open(App().DanePath(element->FileName), 11);
+    QPointer<TfrmDialogi_Prez> screen = TfrmDialogi_Prez::Open(DocumentOf(element), 11);
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->Lines().empty());
-    Save(screen, "dialogue-presentation.png");
-    QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
-    Save(screen, "dialogue-presentation-playing.png");
-    QTest::mouseClick(screen->btnMedia(), Qt::LeftButton, {}, screen->btnMedia()->rect().center());
+    Save(screen, QStringLiteral("dialogue-presentation.png"));
+    Press(screen->btnMedia());
+    Save(screen, QStringLiteral("dialogue-presentation-playing.png"));
+    Press(screen->btnMedia());
 
     // The microphone of the second line held: it records, then the line has the learner's voice.
     const QPoint microphone(screen->Layout().Lines()[1].IconX[0] + 4, screen->Lines()[1].HitRect.top() + 8);
     QTest::mousePress(screen->Obszar(), Qt::LeftButton, {}, microphone);
     QTest::qWait(900);
-    Save(screen, "dialogue-presentation-recording.png");
+    Save(screen, QStringLiteral("dialogue-presentation-recording.png"));
     QTest::mouseRelease(screen->Obszar(), Qt::LeftButton, {}, microphone);
-    Save(screen, "dialogue-presentation-recorded.png");
+    Save(screen, QStringLiteral("dialogue-presentation-recorded.png"));
 
     QTest::mouseClick(screen->Obszar(), Qt::RightButton, {}, QPoint(260, screen->Lines()[2].HitRect.top() + 8));
-    Save(screen, "dialogue-presentation-translation.png");
+    Save(screen, QStringLiteral("dialogue-presentation-translation.png"));
 }
 
 TEST_F(DialogueScreenshots, ComprehensionWithOneLineFound)
 {
     TElement* element = FirstOfType(14);
     ASSERT_NE(element, nullptr);
-    navigation->SetCurrentElement(element);
-    QPointer<TfrmDialogi_Rozum> game = TfrmDialogi_Rozum::Open(App().DanePath(element->FileName), 14);
+    QPointer<TfrmDialogi_Rozum> game = TfrmDialogi_Rozum::Open(DocumentOf(element), 14);
     ASSERT_NE(game, nullptr);
-    Save(game, "dialogue-comprehension.png");
+    Save(game, QStringLiteral("dialogue-comprehension.png"));
     for (const TKwestia& line : game->Lines()) {
         if (!line.Shown && line.Sound == game->Game().CurrentSound()) {
             game->LinePressed(line.Index);
             break;
         }
     }
-    Save(game, "dialogue-comprehension-found.png");
+    Save(game, QStringLiteral("dialogue-comprehension-found.png"));
     game->close();
 }
 
@@ -118,14 +69,13 @@ TEST_F(DialogueScreenshots, ArrangementCheckedAndCorrected)
 {
     TElement* element = FirstOfType(26);
     ASSERT_NE(element, nullptr);
-    navigation->SetCurrentElement(element);
-    QPointer<TfrmDialogi_Ukl> arrangement = TfrmDialogi_Ukl::Open(App().DanePath(element->FileName), 26);
+    QPointer<TfrmDialogi_Ukl> arrangement = TfrmDialogi_Ukl::Open(DocumentOf(element), 26);
     ASSERT_NE(arrangement, nullptr);
-    Save(arrangement, "dialogue-arrangement.png");
-    QTest::mouseClick(arrangement->btnSpr(), Qt::LeftButton, {}, arrangement->btnSpr()->rect().center());
-    Save(arrangement, "dialogue-arrangement-checked.png");
-    QTest::mouseClick(arrangement->btnPopraw(), Qt::LeftButton, {}, arrangement->btnPopraw()->rect().center());
-    Save(arrangement, "dialogue-arrangement-corrected.png");
+    Save(arrangement, QStringLiteral("dialogue-arrangement.png"));
+    Press(arrangement->btnSpr());
+    Save(arrangement, QStringLiteral("dialogue-arrangement-checked.png"));
+    Press(arrangement->btnPopraw());
+    Save(arrangement, QStringLiteral("dialogue-arrangement-corrected.png"));
     arrangement->close();
 }
 
@@ -133,11 +83,10 @@ TEST_F(DialogueScreenshots, CompletionFilledCheckedAndCorrected)
 {
     TElement* element = FirstOfType(18);
     ASSERT_NE(element, nullptr);
-    navigation->SetCurrentElement(element);
-    QPointer<TfrmDialogi_Dop> completion = TfrmDialogi_Dop::Open(App().DanePath(element->FileName), 18);
+    QPointer<TfrmDialogi_Dop> completion = TfrmDialogi_Dop::Open(DocumentOf(element), 18);
     ASSERT_NE(completion, nullptr);
     ASSERT_GE(completion->TileCount(), 3);
-    Save(completion, "dialogue-completion.png");
+    Save(completion, QStringLiteral("dialogue-completion.png"));
     // Two tiles into their own gaps, the third into the wrong one.
     const auto drop = [&completion](int tile, int gap) {
         QWidget* widget = completion->TileWidget(tile);
@@ -151,11 +100,11 @@ TEST_F(DialogueScreenshots, CompletionFilledCheckedAndCorrected)
     drop(0, 0);
     drop(1, 1);
     drop(2, 3);
-    Save(completion, "dialogue-completion-filled.png");
-    QTest::mouseClick(completion->btnSpr(), Qt::LeftButton, {}, completion->btnSpr()->rect().center());
-    Save(completion, "dialogue-completion-checked.png");
-    QTest::mouseClick(completion->btnPopraw(), Qt::LeftButton, {}, completion->btnPopraw()->rect().center());
-    Save(completion, "dialogue-completion-corrected.png");
+    Save(completion, QStringLiteral("dialogue-completion-filled.png"));
+    Press(completion->btnSpr());
+    Save(completion, QStringLiteral("dialogue-completion-checked.png"));
+    Press(completion->btnPopraw());
+    Save(completion, QStringLiteral("dialogue-completion-corrected.png"));
     completion->close();
 }
 
