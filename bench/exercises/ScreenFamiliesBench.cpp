@@ -235,18 +235,18 @@ void BM_FloorRepaintMatchingBoard(benchmark::State& state)
 }
 BENCHMARK(BM_FloorRepaintMatchingBoard)->Unit(benchmark::kMicrosecond);
 
-// One step of a sentence tile dragged across the screen, and its repaint.
-void BM_DragStepSentenceTile(benchmark::State& state)
+// Steps of the screen's first tile dragged over a stretch of the screen from
+// `origin`, each with the repaint of what it covered and uncovered.
+template <class Screen>
+void DragFirstTile(benchmark::State& state, Screen* screen, QPoint origin, QSize stretch)
 {
-    Folder();
-    TfrmZdaniaDD* screen = TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5);
     QWidget* tile = screen->TileWidget(0);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(tile->pos() + QPoint(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(tile, &press);
     int step = 0;
     for (auto _ : state) {
-        const QPoint at(150 + step % 400, 300 + (step * 3) % 200);
+        const QPoint at(origin.x() + step % stretch.width(), origin.y() + (step * 3) % stretch.height());
         const QRect before = tile->geometry();
         QMouseEvent move(QEvent::MouseMove, QPointF(tile->mapFromParent(at)), QPointF(screen->mapToGlobal(at)),
                          Qt::NoButton, Qt::LeftButton, {});
@@ -256,62 +256,59 @@ void BM_DragStepSentenceTile(benchmark::State& state)
     }
     screen->close();
 }
-BENCHMARK(BM_DragStepSentenceTile)->Unit(benchmark::kMicrosecond);
 
-// The floor of that step: repainting the same size of rectangle without a move.
-void BM_FloorRepaintTileRect(benchmark::State& state)
+// The floor of those steps: repainting a rectangle of about the tile's size
+// at the same places without a move.
+template <class Screen>
+void RepaintTileSizedRects(benchmark::State& state, Screen* screen, QPoint origin, QSize stretch)
 {
-    Folder();
-    TfrmZdaniaDD* screen = TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5);
     const QRect tile = screen->TileWidget(0)->geometry();
     int step = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            screen->grab(QRect(150 + step % 400, 300 + (step * 3) % 200, tile.width() + 8, tile.height() + 8)));
+        benchmark::DoNotOptimize(screen->grab(QRect(origin.x() + step % stretch.width(),
+                                                    origin.y() + (step * 3) % stretch.height(), tile.width() + 8,
+                                                    tile.height() + 8)));
         ++step;
     }
     screen->close();
 }
+
+// One step of a sentence tile dragged across the screen, and its repaint.
+void BM_DragStepSentenceTile(benchmark::State& state)
+{
+    Folder();
+    DragFirstTile(state, TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5), {150, 300}, {400, 200});
+}
+BENCHMARK(BM_DragStepSentenceTile)->Unit(benchmark::kMicrosecond);
+
+// The floor of that step.
+void BM_FloorRepaintTileRect(benchmark::State& state)
+{
+    Folder();
+    RepaintTileSizedRects(state, TfrmZdaniaDD::Open(App().DanePath(QStringLiteral("zdania.xml")), 5), {150, 300},
+                          {400, 200});
+}
 BENCHMARK(BM_FloorRepaintTileRect)->Unit(benchmark::kMicrosecond);
+
 
 // One step of a word tile dragged over a dialogue, and its repaint.
 void BM_DragStepDialogueTile(benchmark::State& state)
 {
     Folder();
-    TfrmDialogi_Dop* screen = TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18);
-    QWidget* tile = screen->TileWidget(0);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(tile->pos() + QPoint(5, 5)),
-                      Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(tile, &press);
-    int step = 0;
-    for (auto _ : state) {
-        const QPoint at(100 + step % 500, 250 + (step * 3) % 300);
-        const QRect before = tile->geometry();
-        QMouseEvent move(QEvent::MouseMove, QPointF(tile->mapFromParent(at)), QPointF(screen->mapToGlobal(at)),
-                         Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(tile, &move);
-        benchmark::DoNotOptimize(screen->grab(before.united(tile->geometry())));
-        ++step;
-    }
-    screen->close();
+    DragFirstTile(state, TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18), {100, 250},
+                  {500, 300});
 }
 BENCHMARK(BM_DragStepDialogueTile)->Unit(benchmark::kMicrosecond);
 
-// The floor of that step: repainting the same size of rectangle of the dialogue without a move.
+// The floor of that step.
 void BM_FloorRepaintDialogueTileRect(benchmark::State& state)
 {
     Folder();
-    TfrmDialogi_Dop* screen = TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18);
-    const QRect tile = screen->TileWidget(0)->geometry();
-    int step = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            screen->grab(QRect(100 + step % 500, 250 + (step * 3) % 300, tile.width() + 8, tile.height() + 8)));
-        ++step;
-    }
-    screen->close();
+    RepaintTileSizedRects(state, TfrmDialogi_Dop::Open(App().DanePath(QStringLiteral("dialog.xml")), 18), {100, 250},
+                          {500, 300});
 }
 BENCHMARK(BM_FloorRepaintDialogueTileRect)->Unit(benchmark::kMicrosecond);
+
 
 // One step of a dialogue line dragged over the others: its text follows the
 // pointer and the drop mark moves; the screen repaints where they were and are.
