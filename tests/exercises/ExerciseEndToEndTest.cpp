@@ -105,13 +105,8 @@ TEST_F(ExerciseEndToEnd, AGapExerciseIsAnsweredCheckedAndItsScoreStaysAfterARest
     learner_.QuitThroughTheCloseButton(process_, 24);
 
     // After a restart the row shows the score again.
-    QFile::remove(program_.Path(QStringLiteral("/Config/log.txt")));
     QProcess second;
-    program_.Start(second, display_);
-    ASSERT_FALSE(display_.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
-    learner_.Click(240, 250); // the profile's row
-    learner_.Click(868, 307); // the course language
-    ASSERT_TRUE(WaitFor([&] { return program_.CourseLoaded(); }));
+    ASSERT_TRUE(learner_.StartAgainAndSignIn(program_, second));
     learner_.Click(ContentsButtonX, ContentsButtonY);
     learner_.Click(ExpandAllX, ExpandAllY);
     EXPECT_TRUE(ScoreBarFilledAt(Shot(QStringLiteral("gap-score-after-restart.png")), GapRowY));

@@ -143,6 +143,18 @@ bool Learner::CreateProfileAndStart(const FreshProgram& program, const QString& 
     return WaitFor([&] { return program.CourseLoaded(); });
 }
 
+bool Learner::StartAgainAndSignIn(const FreshProgram& program, QProcess& process) const
+{
+    // The loading log of the earlier run would answer at once.
+    QFile::remove(program.Path(QStringLiteral("/Config/log.txt")));
+    program.Start(process, display_);
+    if (display_.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty())
+        return false;
+    Click(240, 250); // the profile's row
+    Click(868, 307); // the first course language
+    return WaitFor([&] { return program.CourseLoaded(); });
+}
+
 void Learner::QuitThroughTheCloseButton(QProcess& process, int y) const
 {
     Click(997, y);

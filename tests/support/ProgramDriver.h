@@ -49,6 +49,9 @@ public:
     // Creates the profile `name` on an empty login screen and chooses the
     // first course language; returns when the course has loaded.
     bool CreateProfileAndStart(const FreshProgram& program, const QString& name) const;
+    // Starts the program again and signs the first listed profile in with the
+    // first course language; returns when the course has loaded.
+    bool StartAgainAndSignIn(const FreshProgram& program, QProcess& process) const;
     // The close cross of the top bar at height `y` (24 on the contents window,
     // 9 on the main menu), confirmed; fails the test when the program stays.
     void QuitThroughTheCloseButton(QProcess& process, int y) const;

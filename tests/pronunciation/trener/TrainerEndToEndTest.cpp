@@ -151,13 +151,8 @@ TEST(TrainerEndToEnd, APhraseIsSpokenRecognisedScoredAndKeptAfterARestart)
     learner.QuitThroughTheCloseButton(first, 9);
 
     // After a restart and a new sign-in the list shows them again.
-    QFile::remove(program.Path(QStringLiteral("/Config/log.txt")));
     QProcess second;
-    program.Start(second, display);
-    ASSERT_FALSE(display.WaitForWindow(QStringLiteral("^Zalpiony kurs$")).isEmpty());
-    learner.Click(240, 250); // the profile's row
-    learner.Click(868, 307); // the course language
-    ASSERT_TRUE(WaitFor([&] { return program.CourseLoaded(); }));
+    ASSERT_TRUE(learner.StartAgainAndSignIn(program, second));
     learner.Click(TrainerX, TrainerY);
     learner.Key(QStringLiteral("Escape")); // the prompt, not answered
     learner.Shot(QStringLiteral("trainer-lessons-after-restart.png"));
