@@ -168,10 +168,7 @@ void TfrmMain::Inicjalizacja()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AppState& app = App();
-    belka_->setPlec(user_.Gender);
-    belka_->setLudzikIndex(user_.Avatar);
-    belka_->setZalogowany(user_.Name);
-    belka_->setPokazZalogowanie(true);
+    belka_->ShowSignedIn(user_.Gender, user_.Avatar, user_.Name);
     belka_->setStylBelki(app.CourseLanguage);
     belka_->setNowyStyl(true);
 

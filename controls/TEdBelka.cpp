@@ -40,6 +40,14 @@ void TEdBelka::setNowyStyl(bool on) { m_nowyStyl = on; update(); }
 void TEdBelka::setTekstBelki(const QString& text) { m_tekstBelki = text; update(); }
 void TEdBelka::setStylBelki(int style) { m_stylBelki = style; update(); }
 
+void TEdBelka::ShowSignedIn(const QString& gender, int avatar, const QString& name)
+{
+    setPlec(gender);
+    setLudzikIndex(avatar);
+    setZalogowany(name);
+    setPokazZalogowanie(true);
+}
+
 QString TEdBelka::avatarName() const
 {
     return QStringLiteral("BELKA_LUDZIK_%1_%2").arg(m_plec).arg(m_ludzikIndex);

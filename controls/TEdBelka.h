@@ -34,6 +34,8 @@ public:
     void setTekstBelki(const QString& text);
     int StylBelki() const { return m_stylBelki; }
     void setStylBelki(int style);
+    // Shows who is signed in: the avatar of that gender and number, and the name.
+    void ShowSignedIn(const QString& gender, int avatar, const QString& name);
 
     void Paint(SkinCanvas& canvas) const;
 

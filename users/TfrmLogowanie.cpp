@@ -403,10 +403,7 @@ void TfrmLogowanie::ShowLanguageChoice()
     greeting_->show();
     greetingInfo_->show();
 
-    belka_->setPlec(signedIn_.Gender);
-    belka_->setLudzikIndex(signedIn_.Avatar);
-    belka_->setZalogowany(signedIn_.Name);
-    belka_->setPokazZalogowanie(true);
+    belka_->ShowSignedIn(signedIn_.Gender, signedIn_.Avatar, signedIn_.Name);
 }
 
 bool TfrmLogowanie::PasswordCheck(const TUser& user)

@@ -54,10 +54,7 @@ void TrainerWindow::AskToExit()
 void TrainerWindow::PrepareToShow()
 {
     const AppState& app = App();
-    belka_->setPlec(user_.Gender);
-    belka_->setLudzikIndex(user_.Avatar);
-    belka_->setZalogowany(user_.Name);
-    belka_->setPokazZalogowanie(true);
+    belka_->ShowSignedIn(user_.Gender, user_.Avatar, user_.Name);
     belka_->setStylBelki(app.CourseLanguage);
     belka_->setNowyStyl(true);
     background_ = QImage(app.ContentPath(QStringLiteral("/Gfx"), app.NamesLanguage != 0 ? QStringLiteral("bg_tw_2.png")

@@ -320,10 +320,7 @@ void TfrmPostepy::SyncScrollBar()
 
 void TfrmPostepy::showEvent(QShowEvent* event)
 {
-    belka_->setPlec(user_.Gender);
-    belka_->setLudzikIndex(user_.Avatar);
-    belka_->setZalogowany(user_.Name);
-    belka_->setPokazZalogowanie(true);
+    belka_->ShowSignedIn(user_.Gender, user_.Avatar, user_.Name);
     belka_->setStylBelki(App().CourseLanguage);
     belka_->setNowyStyl(true);
     SkinWindow(this);
