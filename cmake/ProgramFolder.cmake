@@ -11,9 +11,10 @@ endfunction()
 # Adds a GoogleTest executable from the given sources, linked to the given
 # libraries, and registers its tests with CTest.
 # With QT the tests get a QApplication and run on the offscreen platform.
-# Usage: kurs_add_gtest(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [LABELS l])
+# Usage: kurs_add_gtest(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [LABELS l]
+#                       [TIMEOUT seconds])
 function(kurs_add_gtest name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kurs_qt_test_main GTest::gtest GTest::gmock)
@@ -28,6 +29,9 @@ function(kurs_add_gtest name)
   endif()
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT "${ARG_TIMEOUT}")
   endif()
   if(properties)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
