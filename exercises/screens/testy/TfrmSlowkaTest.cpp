@@ -1,5 +1,6 @@
 #include "TfrmSlowkaTest.h"
 
+#include "TStatisticsPanel.h"
 #include "TestLabel.h"
 
 #include "exercises/ExerciseDocument.h"
@@ -38,33 +39,10 @@ const QString kEditLook = QStringLiteral(
     "QLineEdit { background: white; color: black; border: none; } QLineEdit[wrong=\"true\"] { color: #BBBBBB; }");
 } // namespace
 
-// "Statystyka": the shares per lesson and per stage after the test.
-class TVocabularyStatistics : public QWidget {
-public:
-    explicit TVocabularyStatistics(TfrmSlowkaTest& screen)
-        : QWidget(&screen)
-        , screen_(screen)
-    {
-        setObjectName(QStringLiteral("Statystyka"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        PaintStatistics(p, screen_.statisticsIcon_, screen_.test_.Statistics());
-    }
-
-private:
-    TfrmSlowkaTest& screen_;
-};
-
 TfrmSlowkaTest::TfrmSlowkaTest()
     : TExerciseScreen(QStringLiteral("frmSlowkaTest"),
                       Traits{.MissingFileCode = 2, .TabLeft = 720, .TabTop = 150, .InstructionPoints = 15})
 {
-    statisticsIcon_ = ScreenPicture(QStringLiteral("STAT_ICO_GRAY"), QSize(64, 64));
     SetRandomBackground(QStringLiteral("Background_slow"));
     SetBackground(WithTextPanel(Background(), QRect(232, 100, 500, 540)));
     SetWorkingAreaLeft(255);
@@ -127,9 +105,7 @@ TfrmSlowkaTest::TfrmSlowkaTest()
     btnListen_->setGeometry(819, 110, 177, 50);
     connect(btnListen_, &TEdResButton::clicked, this, &TfrmSlowkaTest::PlayWord);
 
-    statistics_ = new TVocabularyStatistics(*this);
-    statistics_->setGeometry(242, 166, 383, 467);
-    statistics_->hide();
+    statistics_ = new TStatisticsPanel(this, [this] { return test_.Statistics(); });
 }
 
 TfrmSlowkaTest::~TfrmSlowkaTest() = default;

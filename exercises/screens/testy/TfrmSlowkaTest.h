@@ -8,7 +8,7 @@ class QFrame;
 class QLineEdit;
 class TAALabel;
 class TEdOdpList;
-class TVocabularyStatistics;
+class TStatisticsPanel;
 
 // The vocabulary test (typ 55): "Wybór 1 z 4", then "Wpisywanie", then the
 // per-lesson statistics.
@@ -51,7 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class TVocabularyStatistics;
     void ShowChoiceQuestion();
     void AskTyping();
     void CheckTyping();
@@ -68,7 +67,6 @@ private:
     bool secondStage_ = false;
     bool answered_ = false;
     bool finished_ = false;
-    QImage statisticsIcon_;
     TAALabel* word_ = nullptr;
     TAALabel* translation_ = nullptr;
     TAALabel* verdict_ = nullptr;
@@ -80,7 +78,7 @@ private:
     QLineEdit* edit_ = nullptr;
     TEdResButton* btnNext_ = nullptr;
     TEdResButton* btnListen_ = nullptr;
-    TVocabularyStatistics* statistics_ = nullptr;
+    TStatisticsPanel* statistics_ = nullptr;
 };
 
 // Registers the vocabulary test for typ 55.

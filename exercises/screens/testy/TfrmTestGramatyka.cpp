@@ -1,5 +1,6 @@
 #include "TfrmTestGramatyka.h"
 
+#include "TStatisticsPanel.h"
 #include "TestLabel.h"
 
 #include "exercises/ExerciseDocument.h"
@@ -63,29 +64,6 @@ private:
     TfrmTestGramatyka& screen_;
 };
 
-// "Statystyka": the shares per lesson after the test.
-class TStatisticsBox : public QWidget {
-public:
-    explicit TStatisticsBox(TfrmTestGramatyka& screen)
-        : QWidget(&screen)
-        , screen_(screen)
-    {
-        setObjectName(QStringLiteral("Statystyka"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        PaintStatistics(p, screen_.statisticsIcon_, screen_.test_.Statistics());
-    }
-
-private:
-    TfrmTestGramatyka& screen_;
-};
-
 TfrmTestGramatyka::TfrmTestGramatyka()
     : TExerciseScreen(QStringLiteral("frmTestGramatyka"),
                       Traits{.MissingFileCode = 3, .TabLeft = 770, .TabTop = 150, .InstructionPoints = 15})
@@ -93,7 +71,6 @@ TfrmTestGramatyka::TfrmTestGramatyka()
     look_.Font = SkinFont(QStringLiteral("Verdana"), 9);
     look_.Empty = ScreenPicture(QStringLiteral("Stan_0"), QSize(23, 23));
     look_.Selected = ScreenPicture(QStringLiteral("Stan_1"), QSize(23, 23));
-    statisticsIcon_ = ScreenPicture(QStringLiteral("STAT_ICO_GRAY"), QSize(64, 64));
     SetRandomBackground(QStringLiteral("Background_slow"));
     SetBackground(WithTextPanel(Background(), QRect(242, 140, 470, 500)));
     btnKlawiaturka()->hide();
@@ -114,9 +91,7 @@ TfrmTestGramatyka::TfrmTestGramatyka()
     btnNext_ = AddSideButton(QStringLiteral("btn_Next"), QStringLiteral("Sprawdź"), 494, QStringLiteral("glyphSprawdz"));
     btnNext_->setGeometry(471, 494, 178, 50);
     connect(btnNext_, &TEdResButton::clicked, this, &TfrmTestGramatyka::btnNextClick);
-    statistics_ = new TStatisticsBox(*this);
-    statistics_->setGeometry(242, 166, 383, 467);
-    statistics_->hide();
+    statistics_ = new TStatisticsPanel(this, [this] { return test_.Statistics(); });
 }
 
 TfrmTestGramatyka::~TfrmTestGramatyka() = default;

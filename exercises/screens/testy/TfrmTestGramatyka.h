@@ -8,7 +8,7 @@
 
 class TAALabel;
 class TGrammarArea;
-class TStatisticsBox;
+class TStatisticsPanel;
 
 // The grammar test (typ 56): one question at a time with the verdict at
 // once, per-lesson statistics at the end.
@@ -43,7 +43,6 @@ protected:
 
 private:
     friend class TGrammarArea;
-    friend class TStatisticsBox;
     void ShowQuestion();
     void HideQuestionControls();
     void AreaPressed(const QPoint& point, Qt::MouseButton button);
@@ -51,13 +50,12 @@ private:
     GrammarTest test_;
     GrammarQuestionLayout layout_;
     GrammarTestLook look_;
-    QImage statisticsIcon_;
     TAALabel* strona_ = nullptr;
     TAALabel* wynik_ = nullptr;
     TAALabel* poprawnie_ = nullptr;
     TEdResButton* btnNext_ = nullptr;
     TGrammarArea* area_ = nullptr;
-    TStatisticsBox* statistics_ = nullptr;
+    TStatisticsPanel* statistics_ = nullptr;
 };
 
 // Registers the grammar test for typ 56.
