@@ -4,6 +4,7 @@
 #include "../course/CourseFixture.h"
 #include "../platform/MicrophoneFeeder.h"
 #include "../platform/SoundTestSupport.h"
+#include "DialogueDocuments.h"
 #include "ModalWindows.h"
 
 #include "exercises/LearnerSettings.h"
@@ -30,19 +31,9 @@ using kurs::test::MicrophoneFeeder;
 // A1 B1 A2 B2: speaker 2 answers speaker 1; "Twelve chars" gives B1 a pause of one second.
 QByteArray FourLines()
 {
-    const char* texts[] = {"Hello there.", "Hi, Anna.", "Twelve chars", "Bye now."};
-    QString lines;
-    for (int k = 0; k < 4; ++k)
-        lines += QStringLiteral("<kwestia osoba=\"%1\" sampel=\"d%2.wav\"><tresc>%3</tresc></kwestia>")
-                     .arg(k % 2 + 1)
-                     .arg(k)
-                     .arg(QString::fromUtf8(texts[k]));
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>5</id>"
-                           "<nazwa id=\"0\">Dialog</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
-                           "<param1>1</param1><param2>1</param2></config><body>"
-                           "<polecenia><typ id=\"1\"><polecenie id=\"0\">Posłuchaj.</polecenie></typ></polecenia>")
-            + lines + QStringLiteral("</body></cwiczenie>"))
-        .toUtf8();
+    return AlternatingDialogue({"Hello there.", "Hi, Anna.", "Twelve chars", "Bye now."},
+                               QStringLiteral("<polecenia><typ id=\"1\"><polecenie id=\"0\">Posłuchaj.</polecenie></typ>"
+                                              "</polecenia>"));
 }
 
 class DialogueMedia : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "../course/CourseFixture.h"
+#include "DialogueDocuments.h"
 #include "ModalWindows.h"
 
 #include "exercises/ExerciseMedia.h"
@@ -331,22 +332,12 @@ TEST_F(DialoguePresentation, ArrangementWithOneSwapWrongThenCorrections)
 
 QByteArray CompletionDialogue(const QString& mode)
 {
-    const char* texts[] = {"Hi! I'm <Anna>. What's your name?", "My <name> is Tom.", "Nice to <meet> you.",
-                           "<Bye>, Tom!"};
-    QString lines;
-    for (int k = 0; k < 4; ++k)
-        lines += QStringLiteral("<kwestia osoba=\"%1\" sampel=\"d%2.wav\"><tresc><![CDATA[%3]]></tresc></kwestia>")
-                     .arg(k % 2 + 1)
-                     .arg(k)
-                     .arg(QString::fromUtf8(texts[k]));
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cwiczenie><config><id>5</id>"
-                           "<nazwa id=\"0\">Dialog</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>100</typ_cw>"
-                           "<param1>1</param1><param2>1</param2></config><body>"
-                           "<tryb_znikania id=\"1\">2</tryb_znikania><tryb_znikania id=\"2\">%1</tryb_znikania>"
-                           "<polecenia><typ id=\"8\"><polecenie id=\"0\">Uzupełnij dialog.</polecenie></typ></polecenia>")
-                .arg(mode)
-            + lines + QStringLiteral("</body></cwiczenie>"))
-        .toUtf8();
+    return AlternatingDialogue({"Hi! I'm <Anna>. What's your name?", "My <name> is Tom.", "Nice to <meet> you.",
+                                "<Bye>, Tom!"},
+                               QStringLiteral("<tryb_znikania id=\"1\">2</tryb_znikania><tryb_znikania id=\"2\">%1"
+                                              "</tryb_znikania><polecenia><typ id=\"8\"><polecenie id=\"0\">"
+                                              "Uzupełnij dialog.</polecenie></typ></polecenia>")
+                                   .arg(mode));
 }
 
 class DialogueCompletion : public DialoguePresentation {
