@@ -274,6 +274,10 @@ AcousticModel::AcousticModel(const PhoneSet& phones, const std::string& archiveP
             silenceSenones_ = line.senones;
     }
 
+    const auto calibration = members.find(PronunciationCalibration::kMember);
+    calibration_ = calibration != members.end() ? PronunciationCalibration::parse(calibration->second, phones_)
+                                                : PronunciationCalibration(phones_.size());
+
     std::string decoderDictionary;
     for (std::size_t id = 0; id < phones_.size(); ++id) {
         const ModelPhoneLine* found = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PhoneSet.h"
+#include "engine/PronunciationCalibration.h"
 #include "engine/ScoreMatrix.h"
 #include "engine/ScoreUnits.h"
 
@@ -41,6 +42,9 @@ public:
     // The phone models, by phone-list id.
     const std::vector<PhoneModel>& phoneModels() const { return models_; }
     std::size_t senoneCount() const { return senoneCount_; }
+    // How the pronunciation scores judge each phone; the defaults when the
+    // model file has no calibration.
+    const PronunciationCalibration& calibration() const { return calibration_; }
 
     // Costs of every senone in every frame of the utterance (batch cepstral
     // mean normalisation over the whole utterance). Frames louder than the
@@ -64,6 +68,7 @@ private:
     PhoneSet phones_;
     std::vector<PhoneModel> models_;
     std::size_t senoneCount_ = 0;
+    PronunciationCalibration calibration_;
     std::array<int, 3> silenceSenones_{-1, -1, -1};
     std::unique_ptr<Files> files_;
     ps_decoder_s* decoder_ = nullptr;

@@ -42,6 +42,12 @@ sound::WaveData readWave(const std::string& path)
 
 } // namespace
 
+SoundSamples readSoundFile(const std::string& path)
+{
+    const sound::WaveData wave = readWave(path);
+    return SoundSamples{monoSamples(wave), wave.format.samplesPerSec};
+}
+
 AudioSource::AudioSource(Kind kind, const EngineConfig& config)
     : kind_(kind)
     , rateHz_(config.sampleRateHz)
@@ -74,9 +80,9 @@ void AudioSource::start()
     }
     if (fileName_.empty())
         throw EngineFailure(HAPI_ERR_STATE, "the file source has no file to read");
-    const sound::WaveData wave = readWave(fileName_);
-    fileSamples_ = monoSamples(wave);
-    rateHz_ = wave.format.samplesPerSec;
+    SoundSamples sound = readSoundFile(fileName_);
+    fileSamples_ = std::move(sound.samples);
+    rateHz_ = sound.rateHz;
     started_ = true;
 }
 

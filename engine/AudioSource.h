@@ -10,6 +10,14 @@
 
 namespace kurs::engine {
 
+// The samples of a PCM wave file of 8 or 16 bits, channels mixed to mono.
+struct SoundSamples {
+    std::vector<std::int16_t> samples;
+    std::uint32_t rateHz = 0;
+};
+// Throws EngineFailure when the file cannot be read or is not such a file.
+SoundSamples readSoundFile(const std::string& path);
+
 // Where utterances come from: a wave file (read whole at every start) or the
 // live sound input at the configured rate.
 class AudioSource {

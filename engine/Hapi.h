@@ -135,6 +135,12 @@ HAPI_API int hapiCoderPrepare(hapiCoderObject coder);
 HAPI_API int hapiSourceStart(hapiSourceObject source);
 HAPI_API int hapiRecRecognise(hapiRecObject rec, hapiNetObject net, hapiCoderObject coder, hapiResObject finalResult,
                               int partialPeriodMs, hapiResObject partialResult, hapiResultCallback callback);
+/* The model recording of the phrase the recogniser's network holds (a PCM
+ * wave file): each recognition judges the phones of a word also against the
+ * same phones of the recording, decoded in the same network, where both paths
+ * have the word at the same place. Null forgets the recording. A file that
+ * cannot be read is refused, and the recogniser then has none. */
+HAPI_API int hapiRecModelRecording(hapiRecObject rec, const char* fileName);
 HAPI_API int hapiSourceStop(hapiSourceObject source);
 HAPI_API int hapiCoderComplete(hapiCoderObject coder);
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -72,6 +73,11 @@ struct hapi_rec {
     std::shared_ptr<AcousticModel> netModel;
     std::shared_ptr<const DecodingGraph> graph;
     bool initialised = false;
+    // The phrase's model recording, and its contrasts in the network they
+    // were last decoded in (decoded again for another network).
+    std::optional<kurs::engine::SoundSamples> modelRecording;
+    std::shared_ptr<const DecodingGraph> modelGraph;
+    kurs::engine::PhraseContrasts modelContrasts;
 };
 
 struct hapi_res {
@@ -473,10 +479,16 @@ int hapiRecRecognise(hapiRecObject rec, hapiNetObject net, hapiCoderObject coder
         Recogniser recognition(model, graph);
         bool finished = false;
         try {
+            if (recogniser.modelRecording && recogniser.modelGraph != graph) {
+                recogniser.modelContrasts = recognition.contrastsOf(recogniser.modelRecording->samples,
+                                                                    recogniser.modelRecording->rateHz);
+                recogniser.modelGraph = graph;
+            }
             finished = recognition.recognise(samples, front.coder->utteranceRateHz(), partialPeriodMs,
                                              partialTarget != nullptr ? deliverTo(partialTarget, partialResult)
                                                                       : Recogniser::Delivery{},
-                                             deliverTo(finalTarget, finalResult));
+                                             deliverTo(finalTarget, finalResult),
+                                             recogniser.modelRecording ? &recogniser.modelContrasts : nullptr);
         } catch (const EngineFailure& failure) {
             if (failure.code() == HAPI_ERR_DECODER)
                 EngineStatus::instance().fatal(failure.code(), failure.what());
@@ -484,6 +496,19 @@ int hapiRecRecognise(hapiRecObject rec, hapiNetObject net, hapiCoderObject coder
         }
         if (!finished)
             throw EngineFailure(HAPI_ERR_ABORTED, "the result callback stopped the recognition");
+        return kOk;
+    });
+}
+
+int hapiRecModelRecording(hapiRecObject rec, const char* fileName)
+{
+    return run(false, kFailed, [&] {
+        hapi_rec& recogniser = handles().get(rec, "recogniser");
+        recogniser.modelRecording.reset();
+        recogniser.modelGraph.reset();
+        recogniser.modelContrasts = {};
+        if (fileName != nullptr)
+            recogniser.modelRecording = kurs::engine::readSoundFile(fileName);
         return kOk;
     });
 }

@@ -16,7 +16,8 @@ namespace kurs::engine {
 //
 // The engine's models hold the members mdef (text model definition of the
 // context-independent phones), means, variances, sendump (mixture weights),
-// transition_matrices, feat.params and noisedict, in PocketSphinx's formats.
+// transition_matrices, feat.params and noisedict, in PocketSphinx's formats,
+// and may hold pronunciation_calibration (PronunciationCalibration's text).
 using ModelMembers = std::map<std::string, std::string>;
 
 // Throws EngineFailure on a file that cannot be read or is not a model file.

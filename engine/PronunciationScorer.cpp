@@ -1,63 +1,67 @@
 #include "engine/PronunciationScorer.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <limits>
 
 namespace kurs::engine {
+namespace {
 
-PronunciationScorer::PronunciationScorer(const std::vector<PhoneModel>& phones, int silence)
+// How far below the calibrated mean the contrast is, in spreads; 0 at or
+// above it, since a phone said better than usual is not better pronounced.
+double shortfall(double contrast, const ContrastSpread& spread)
+{
+    return std::min(0.0, (contrast - spread.mean) / spread.spread);
+}
+
+} // namespace
+
+PronunciationScorer::PronunciationScorer(const std::vector<PhoneModel>& phones,
+                                         const PronunciationCalibration& calibration, int silence)
     : phones_(phones)
-    , silence_(silence)
+    , calibration_(calibration)
 {
+    for (int id = 0; id < static_cast<int>(phones.size()); ++id) {
+        if (id != silence)
+            everyCompetitor_.push_back(id);
+    }
 }
 
-double PronunciationScorer::phoneGoodness(const ScoreMatrix& scores, int phone, int first, int last) const
+double PronunciationScorer::phoneLikelihood(const ScoreMatrix& scores, int phone, std::size_t frame) const
 {
-    const Score expected = alignScore(scores, phones_[static_cast<std::size_t>(phone)], first, last);
-    Score competitor = kImpossible;
-    for (int other = 0; other < static_cast<int>(phones_.size()); ++other) {
-        if (other != phone && other != silence_)
-            competitor = std::max(competitor, alignScore(scores, phones_[static_cast<std::size_t>(other)], first, last));
-    }
-    return goodness(expected, competitor, last - first + 1);
+    std::int32_t best = std::numeric_limits<std::int32_t>::max();
+    for (const int senone : phones_[static_cast<std::size_t>(phone)].senones)
+        best = std::min(best, scores.cost(frame, static_cast<std::size_t>(senone)));
+    return -natsOfUnits(best);
 }
 
-Score PronunciationScorer::alignScore(const ScoreMatrix& scores, const PhoneModel& model, int first, int last)
+double PronunciationScorer::contrast(const ScoreMatrix& scores, int phone, int first, int last) const
 {
-    std::array<Score, 3> state{kImpossible, kImpossible, kImpossible};
-    for (int t = first; t <= last; ++t) {
-        std::array<Score, 3> next{};
-        for (std::size_t j = 0; j < 3; ++j) {
-            Score value = t == first && j == 0 ? 0 : kImpossible;
-            for (std::size_t i = 0; i <= j; ++i) {
-                const Score transition = model.transitions[i][j];
-                if (transition != kImpossible && state[i] != kImpossible)
-                    value = std::max(value, state[i] + transition);
-            }
-            if (value != kImpossible)
-                value -= scores.cost(static_cast<std::size_t>(t), static_cast<std::size_t>(model.senones[j]));
-            next[j] = value;
-        }
-        state = next;
-    }
-    Score exit = kImpossible;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const Score transition = model.transitions[k][3];
-        if (transition != kImpossible && state[k] != kImpossible)
-            exit = std::max(exit, state[k] + transition);
-    }
-    return exit;
-}
-
-double PronunciationScorer::goodness(Score expected, Score competitor, int frames)
-{
-    if (frames <= 0 || expected == kImpossible)
+    if (phone < 0 || static_cast<std::size_t>(phone) >= phones_.size() || first < 0 || last < first
+        || static_cast<std::size_t>(last) >= scores.frames())
         return 0.0;
-    if (competitor == kImpossible)
-        return 1.0;
-    const double lossPerFrame = natsOfUnits(std::max(0, competitor - expected)) / frames;
-    return std::exp2(-lossPerFrame / kHalvingNatsPerFrame);
+    const std::vector<int>& listed = calibration_.phone(phone).competitors;
+    const std::vector<int>& competitors = listed.empty() ? everyCompetitor_ : listed;
+    double sum = 0.0;
+    for (int t = first; t <= last; ++t) {
+        const auto frame = static_cast<std::size_t>(t);
+        double competitor = -std::numeric_limits<double>::infinity();
+        for (const int other : competitors) {
+            if (other != phone)
+                competitor = std::max(competitor, phoneLikelihood(scores, other, frame));
+        }
+        if (competitor != -std::numeric_limits<double>::infinity())
+            sum += phoneLikelihood(scores, phone, frame) - competitor;
+    }
+    return sum / (last - first + 1);
+}
+
+double PronunciationScorer::goodness(int phone, double contrast, std::optional<double> modelContrast) const
+{
+    const PronunciationCalibration::Phone& calibrated = calibration_.phone(phone);
+    double spreads = shortfall(contrast, calibrated.alone);
+    if (modelContrast)
+        spreads = (spreads + shortfall(contrast - *modelContrast, calibrated.againstModel)) / 2;
+    return std::max(0.0, 1.0 + spreads / kSpreadsToZero);
 }
 
 } // namespace kurs::engine

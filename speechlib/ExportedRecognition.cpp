@@ -26,6 +26,7 @@ int32_t VX_I4_NewResource(const char* network, const char* dictionary)
     return recognition().i4_NewResource(network, dictionary);
 }
 int32_t VX_I4_NewSoundFile(const char* file) { return recognition().i4_NewSoundFile(file); }
+int32_t VX_I4_ModelSound(const char* file) { return recognition().i4_ModelSound(file); }
 void VX_V_SetWave(const char* file) { recognition().v_SetWave(file); }
 const char* VX_STRING_Recognize(void) { return recognition().qccz_Recognize(); }
 int32_t VX_I4_Calibrate(int32_t kind) { return recognition().i4_Calibrate(kind); }

@@ -100,6 +100,12 @@ FONETRA_API int32_t VX_V_Exit(void);
 FONETRA_API int32_t VX_I4_NewResource(const char* network, const char* dictionary);
 /* -1 when a file source will read that wave file, else 0. */
 FONETRA_API int32_t VX_I4_NewSoundFile(const char* file);
+/* The model recording of the phrase loaded last (a wave file): the
+ * pronunciation scores of the next recognitions also compare each phone with
+ * the same phone of the recording. -1 when it will be used, else 0 (none
+ * given, a file that does not exist or cannot be read: the scores then judge
+ * the phones alone). VX_I4_NewResource forgets it. */
+FONETRA_API int32_t VX_I4_ModelSound(const char* file);
 /* When set, the audio of each recognition is stored as a wave file of that name. */
 FONETRA_API void VX_V_SetWave(const char* file);
 /* One recognition; the recognised text (output symbols, or word names after

@@ -196,6 +196,17 @@ std::int32_t SpeechRecognition::i4_NewSoundFile(const char* file)
     return result;
 }
 
+std::int32_t SpeechRecognition::i4_ModelSound(const char* file)
+{
+    if (!m_context || m_context->m_recogniser == nullptr)
+        return 0;
+    v_MakeFolderCurrent();
+    const bool given = fileExists(file);
+    const bool accepted = hapiRecModelRecording(m_context->m_recogniser, given ? file : nullptr) == 0 && given;
+    v_ReportEngineStatus();
+    return accepted ? -1 : 0;
+}
+
 void SpeechRecognition::v_SetWave(const char* name)
 {
     if (m_context)

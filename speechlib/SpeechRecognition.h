@@ -24,6 +24,7 @@ public:
     std::int32_t i4_Exit();
     std::int32_t i4_NewResource(const char* network, const char* dictionary);
     std::int32_t i4_NewSoundFile(const char* file);
+    std::int32_t i4_ModelSound(const char* file);
     void v_SetWave(const char* name);
     const char* qccz_Recognize();
     std::int32_t i4_Calibrate(std::int32_t kind);

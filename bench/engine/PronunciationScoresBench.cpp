@@ -2,8 +2,10 @@
 // and which phone they said wrong, on the labelled set of
 // make-pronunciation-set.py: correct attempts, attempts with exactly one
 // phone substituted, and unrelated sentences, recognised one by one through
-// the speech library as the pronunciation lesson does. Prints each figure for
-// the whole set, per voice, per speed and per kind of substitution.
+// the speech library as the pronunciation lesson does, each against its
+// phrase's model recording. Prints each figure for the whole set, per voice,
+// per speed and per kind of substitution, and for the whole set once more
+// without the model recordings.
 //
 //     pronunciation_scores_bench [set-folder]
 //
@@ -181,25 +183,21 @@ void printRow(const std::string& name, const Figures& f)
                 share(f.unrelatedGarbage, f.unrelated), f.unrelated, f.realTime);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+fs::path modelRecording(const fs::path& set, const std::string& phrase)
 {
-    const fs::path set = argc > 1 ? fs::path(argv[1]) : fs::path(KURS_PRONUNCIATION_SET);
-    if (!fs::exists(set / "manifest.tsv")) {
-        std::printf("making the labelled set in %s ...\n", set.c_str());
-        const std::string command = "python3 '" KURS_PRONUNCIATION_SET_SCRIPT "' '" + set.string() + "'";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "the set could not be made\n");
-            return 1;
-        }
-    }
-    std::vector<Attempt> attempts = readManifest(set);
+    std::string name = phrase;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return set / ("model-" + name + ".wav");
+}
 
+// Recognises every attempt, with each phrase's model recording or without.
+// False when the recogniser cannot start or refuses a network.
+bool recogniseAll(std::vector<Attempt>& attempts, const fs::path& set, bool withModels)
+{
     const BenchRecognitionFolder folder;
     if (VX_I4_InitSR(folder.config().c_str()) != 0) {
         std::fprintf(stderr, "the recogniser did not start: %s\n", VX_STRING_ErrorLog());
-        return 1;
+        return false;
     }
     std::string loaded;
     for (Attempt& a : attempts) {
@@ -207,32 +205,69 @@ int main(int argc, char** argv)
             folder.writePhrase(a.words);
             if (VX_I4_NewResource("bench.lat", "bench.dct") < 0) {
                 std::fprintf(stderr, "the network of \"%s\" was refused: %s\n", a.phrase.c_str(), VX_STRING_ErrorLog());
-                return 1;
+                VX_V_Exit();
+                return false;
             }
+            if (withModels && VX_I4_ModelSound(modelRecording(set, a.phrase).c_str()) != -1)
+                std::fprintf(stderr, "the model recording of \"%s\" was refused\n", a.phrase.c_str());
             loaded = a.phrase;
         }
         recognise(a);
     }
     VX_V_Exit();
+    return true;
+}
 
+double flaggingThreshold(const std::vector<Attempt>& attempts)
+{
     std::vector<double> correctWords;
     for (const Attempt& a : attempts)
         if (a.kind == "correct")
             correctWords.insert(correctWords.end(), a.wordScores.begin(), a.wordScores.end());
     std::sort(correctWords.begin(), correctWords.end());
-    const double threshold = correctWords.empty() ? 0.0 : correctWords[correctWords.size() / 10];
+    return correctWords.empty() ? 0.0 : correctWords[correctWords.size() / 10];
+}
 
+std::vector<const Attempt*> select(const std::vector<Attempt>& attempts, const std::function<bool(const Attempt&)>& keep)
+{
+    std::vector<const Attempt*> chosen;
+    for (const Attempt& a : attempts)
+        if (keep(a))
+            chosen.push_back(&a);
+    return chosen;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const fs::path set = argc > 1 ? fs::path(argv[1]) : fs::path(KURS_PRONUNCIATION_SET);
+    const std::string script = "python3 '" KURS_PRONUNCIATION_SET_SCRIPT "' ";
+    if (!fs::exists(set / "manifest.tsv")) {
+        std::printf("making the labelled set in %s ...\n", set.c_str());
+        if (std::system((script + "'" + set.string() + "'").c_str()) != 0) {
+            std::fprintf(stderr, "the set could not be made\n");
+            return 1;
+        }
+    }
+    std::vector<Attempt> attempts = readManifest(set);
+    const bool modelsMissing = std::any_of(attempts.begin(), attempts.end(), [&](const Attempt& a) {
+        return !fs::exists(modelRecording(set, a.phrase));
+    });
+    if (modelsMissing && std::system((script + "--models '" + set.string() + "'").c_str()) != 0) {
+        std::fprintf(stderr, "the model recordings could not be made\n");
+        return 1;
+    }
+
+    std::vector<Attempt> alone = attempts;
+    if (!recogniseAll(attempts, set, true) || !recogniseAll(alone, set, false))
+        return 1;
+
+    const double threshold = flaggingThreshold(attempts);
     std::printf("%zu attempts; a word is flagged under %.1f (10 %% of correct words)\n", attempts.size(), threshold);
     std::printf("%-16s %6s %6s %7s %7s %14s %14s %6s\n", "", "recall", "AUC", "lowestW", "lowestP", "garbage-ok %",
                 "unrelated %", "xRT");
-    const auto select = [&](const std::function<bool(const Attempt&)>& keep) {
-        std::vector<const Attempt*> chosen;
-        for (const Attempt& a : attempts)
-            if (keep(a))
-                chosen.push_back(&a);
-        return chosen;
-    };
-    printRow("all", figuresOf(select([](const Attempt&) { return true; }), threshold));
+    printRow("all", figuresOf(select(attempts, [](const Attempt&) { return true; }), threshold));
     std::map<std::string, bool> voices, kinds;
     for (const Attempt& a : attempts) {
         voices[a.voice] = true;
@@ -240,12 +275,15 @@ int main(int argc, char** argv)
             kinds[a.substitution] = true;
     }
     for (const auto& [voice, _] : voices)
-        printRow(voice, figuresOf(select([&](const Attempt& a) { return a.voice == voice; }), threshold));
+        printRow(voice, figuresOf(select(attempts, [&](const Attempt& a) { return a.voice == voice; }), threshold));
     for (int speed : {150, 110})
         printRow("speed " + std::to_string(speed),
-                 figuresOf(select([&](const Attempt& a) { return a.speed == speed && a.kind != "unrelated"; }), threshold));
+                 figuresOf(select(attempts, [&](const Attempt& a) { return a.speed == speed && a.kind != "unrelated"; }),
+                           threshold));
     for (const auto& [kind, _] : kinds)
-        printRow(kind, figuresOf(select([&](const Attempt& a) { return a.substitution == kind || a.kind == "correct"; }),
+        printRow(kind, figuresOf(select(attempts, [&](const Attempt& a) { return a.substitution == kind || a.kind == "correct"; }),
                                  threshold));
+    // A phrase without a model recording has its phones judged alone.
+    printRow("no model rec.", figuresOf(select(alone, [](const Attempt&) { return true; }), flaggingThreshold(alone)));
     return 0;
 }

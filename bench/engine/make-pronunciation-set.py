@@ -11,6 +11,7 @@ dropped. Unrelated sentences, spoken plainly, are tried against the phrases'
 networks.
 
     make-pronunciation-set.py OUTPUT_FOLDER
+    make-pronunciation-set.py --models FOLDER
 
 Writes OUTPUT_FOLDER/*.wav (16-bit mono, 22050 Hz as the course records) and
 OUTPUT_FOLDER/manifest.tsv with one attempt per line:
@@ -18,11 +19,17 @@ OUTPUT_FOLDER/manifest.tsv with one attempt per line:
 where kind is correct, wrong or unrelated, wrong_word and wrong_phone count
 from 0 (-1 when none) and words is "word:ph ph ph|word:ph ..." in the
 acoustic model's phone names.
+
+Each phrase also gets its model recording, made as the course makes its
+model recordings (espeak-ng's en-us voice at 145 words a minute, from text):
+FOLDER/model-<phrase with _ for blanks>.wav. --models makes only the missing
+model recordings of the phrases of FOLDER/manifest.tsv.
 """
 import os
-import re
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "tools"))
+from espeak_speech import echo, model_phones, speak, speak_text, transcribe  # noqa: E402
 
 PHRASES = [
     "good morning", "thank you very much", "where is the station", "how much does this ticket cost",
@@ -50,19 +57,6 @@ UNRELATED = [
 VOICES = ["en-us", "en-us+f3", "en-us+m3", "en-gb", "en-gb-x-rp"]
 SPEEDS = [150, 110]
 
-# espeak's English phoneme mnemonics and the acoustic model's phones,
-# longest mnemonics first.
-ESPEAK_TO_MODEL = [
-    ("aI3", "ay er"), ("aU3", "aw er"), ("aI@", "ay er"), ("aU@", "aw er"),
-    ("O@", "ao r"), ("o@", "ao r"), ("A@", "aa r"), ("e@", "eh r"), ("U@", "uh r"), ("I@", "ih r"),
-    ("3:", "er"), ("@L", "ah l"), ("a#", "ah"), ("E2", "eh"), ("@2", "ah"), ("I2", "ih"), ("I#", "ih"), ("O2", "ao"), ("O:", "ao"),
-    ("A:", "aa"), ("oU", "ow"), ("OI", "oy"), ("aI", "ay"), ("aU", "aw"), ("eI", "ey"), ("i:", "iy"),
-    ("u:", "uw"), ("tS", "ch"), ("dZ", "jh"), ("t#", "t"), ("t2", "t"), ("r-", "r"),
-    ("3", "er"), ("@", "ah"), ("0", "aa"), ("i", "iy"), ("U", "uh"), ("V", "ah"), ("E", "eh"),
-    ("a", "ae"), ("A", "aa"), ("I", "ih"), ("S", "sh"), ("Z", "zh"), ("T", "th"), ("D", "dh"),
-    ("N", "ng"), ("j", "y"), ("h", "hh"),
-] + [(c, c) for c in "bdfgklmnprstvwz"]
-
 # Substitutions Polish learners make: (model phone, espeak mnemonic it
 # becomes, model phone it becomes).
 SUBSTITUTIONS = {
@@ -81,56 +75,24 @@ SUBSTITUTIONS = {
 }
 
 
-def tokens(espeak_word):
-    """The mnemonics of one word's echo, stress marks dropped."""
-    text = espeak_word.replace("'", "").replace(",", "")
-    out, i = [], 0
-    while i < len(text):
-        for mnemonic, model in ESPEAK_TO_MODEL:
-            if text.startswith(mnemonic, i):
-                out.append((mnemonic, model))
-                i += len(mnemonic)
-                break
-        else:
-            raise ValueError("unknown mnemonic in %r at %d" % (espeak_word, i))
-    return out
+
+def model_name(phrase):
+    return "model-%s.wav" % phrase.replace(" ", "_")
 
 
-def echo(voice, phonemes):
-    """What espeak says it spoke for phoneme input, as model phones."""
-    result = subprocess.run(["espeak-ng", "-v", voice, "-x", "-q", "[[" + phonemes + "]]"],
-                            capture_output=True, text=True, check=True).stdout.split()
-    try:
-        return " ".join(model for word in result for _, model in tokens(word)).split()
-    except ValueError:
-        return None
-
-
-def model_phones(word_tokens):
-    return " ".join(model for _, model in word_tokens).split()
-
-
-def transcribe(word):
-    spoken = subprocess.run(["espeak-ng", "-v", "en-us", "-x", "-q", word],
-                            capture_output=True, text=True, check=True).stdout.split()
-    return tokens("".join(spoken))
-
-
-def speak(voice, speed, phonemes, path):
-    raw = path + ".raw.wav"
-    subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", raw, "[[" + phonemes + "]]"], check=True)
-    subprocess.run(["sox", "-D", raw, "-r", "22050", "-c", "1", "-b", "16", path, "norm", "-1"], check=True)
-    os.remove(raw)
-
-
-def speak_text(voice, speed, text, path):
-    raw = path + ".raw.wav"
-    subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", raw, text], check=True)
-    subprocess.run(["sox", "-D", raw, "-r", "22050", "-c", "1", "-b", "16", path, "norm", "-1"], check=True)
-    os.remove(raw)
+def make_models(folder):
+    with open(os.path.join(folder, "manifest.tsv"), encoding="utf-8") as f:
+        phrases = sorted({line.split("\t")[2] for line in f if line.count("\t") >= 8})
+    for phrase in phrases:
+        path = os.path.join(folder, model_name(phrase))
+        if not os.path.exists(path):
+            speak_text("en-us", 145, phrase, path)
 
 
 def main():
+    if sys.argv[1] == "--models":
+        make_models(sys.argv[2])
+        return
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     rows = []
@@ -175,6 +137,7 @@ def main():
     with open(os.path.join(out, "manifest.tsv"), "w", encoding="utf-8") as f:
         for row in rows:
             f.write("\t".join(row) + "\n")
+    make_models(out)
 
 
 if __name__ == "__main__":

@@ -88,6 +88,9 @@ void BM_AttemptToDrawnResult(benchmark::State& state)
     int score = 0;
     for (auto _ : state) {
         VX_I4_NewSoundFile(phrase.constData());
+        // Set anew each time, so that every attempt also decodes the model
+        // recording, as the first attempt of a phrase does.
+        VX_I4_ModelSound(phrase.constData());
         VX_V_SetWave(wave.constData());
         benchmark::DoNotOptimize(VX_STRING_Recognize());
         const AttemptAnalysis attempt = AnalyseAttempt(QString::fromLocal8Bit(wave));

@@ -271,6 +271,9 @@ void TfrmLekcja::ShowPhrase(int index)
         VX_I4_NewSoundFile(Local(model).constData());
         VX_V_InitDsp(Local(model).constData());
     }
+    // The scores weigh each phone against the model's; without a model the
+    // phones are judged alone.
+    VX_I4_ModelSound(modelPresent_ ? Local(model).constData() : nullptr);
     panelWynik_->hide();
     btnNagranieUzytkownika_->hide();
     learnerSpectrogram_ = QImage();

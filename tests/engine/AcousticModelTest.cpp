@@ -1,15 +1,19 @@
 #include "RecognitionTestSupport.h"
 #include "engine/AcousticModel.h"
+#include "engine/ModelArchive.h"
 #include "engine/DecodingGraph.h"
+#include "engine/EngineFailure.h"
 #include "engine/PhoneSet.h"
 #include "engine/PronunciationDictionary.h"
 #include "engine/Recogniser.h"
 #include "engine/Resampler.h"
+#include "engine/TextLines.h"
 #include "engine/WordNetwork.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace kurs::engine;
@@ -98,6 +102,48 @@ TEST_F(Model, SilenceDoesNotSwallowSpeech)
     });
     // About ten nats a spoken frame.
     EXPECT_LT(silenceScore, phraseScore - 300.0);
+}
+
+TEST_F(Model, CarriesAPronunciationCalibrationMeasuredForEveryPhone)
+{
+    std::string listed;
+    ASSERT_TRUE(readWholeFile(KURS_ENGLISH_COMPETITORS, listed));
+    std::map<int, std::vector<int>> competitors;
+    for (const std::string& line : splitLines(listed)) {
+        const std::vector<std::string_view> fields = splitAt(line, " ");
+        if (fields.empty() || fields[0].front() == '#')
+            continue;
+        for (std::size_t k = 1; k < fields.size(); ++k)
+            competitors[*phones_->find(fields[0])].push_back(*phones_->find(fields[k]));
+    }
+    for (int id = 0; id < static_cast<int>(phones_->size()); ++id) {
+        const std::string& name = phones_->name(static_cast<std::size_t>(id));
+        SCOPED_TRACE(name);
+        const PronunciationCalibration::Phone& phone = model_->calibration().phone(id);
+        EXPECT_EQ(phone.competitors, competitors[id]);
+        if (name == "sil")
+            continue;
+        EXPECT_NE(phone.alone.mean, 0.0) << "measured on the build's speech";
+        EXPECT_GE(phone.alone.spread, PronunciationCalibration::kLeastSpread);
+        EXPECT_LT(phone.alone.spread, PronunciationCalibration::kDefaultSpread * 3);
+        EXPECT_GE(phone.againstModel.spread, PronunciationCalibration::kLeastSpread);
+    }
+}
+
+TEST_F(Model, AModelFileWithoutCalibrationJudgesEveryPhoneAlike)
+{
+    ModelMembers members = readModelArchive(folder_->file("english.mmf"));
+    ASSERT_EQ(members.erase(PronunciationCalibration::kMember), 1u);
+    ASSERT_TRUE(writeModelArchive(folder_->file("plain.mmf"), members));
+    const AcousticModel plain(*phones_, folder_->file("plain.mmf"));
+    for (int id = 0; id < static_cast<int>(phones_->size()); ++id) {
+        EXPECT_TRUE(plain.calibration().phone(id).competitors.empty());
+        EXPECT_EQ(plain.calibration().phone(id).alone.spread, PronunciationCalibration::kDefaultSpread);
+    }
+
+    members[PronunciationCalibration::kMember] = "aa 0 1 0 1 nothing\n";
+    ASSERT_TRUE(writeModelArchive(folder_->file("damaged.mmf"), members));
+    EXPECT_THROW(AcousticModel(*phones_, folder_->file("damaged.mmf")), EngineFailure);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -182,31 +183,81 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadNetwork,
                              "a loop of null nodes with a positive weight"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PronunciationScore, APhoneIsJudgedAgainstEveryOtherPhoneOverItsOwnFrames)
+TEST(PronunciationScore, APhoneIsContrastedWithItsCompetitorsOverItsOwnFrames)
 {
     const std::vector<PhoneModel> phoneModels = models();
     const ScoreMatrix scores = framesOf({{"a", 6}, {"b", 6}});
-    // One model through frames 0..5: two self-loops and three forward steps.
-    EXPECT_EQ(PronunciationScorer::alignScore(scores, phoneModels[0], 0, 5), -1 * 3 - 2 * 3);
-    EXPECT_EQ(PronunciationScorer::alignScore(scores, phoneModels[0], 0, 1), kImpossible)
-        << "no phone is shorter than three frames";
-
-    const PronunciationScorer scorer(phoneModels, *kPhones.find("sil"));
-    EXPECT_DOUBLE_EQ(scorer.phoneGoodness(scores, 0, 0, 5), 1.0) << "a said as a";
-    // a expected where b was said: b wins by one mismatch a frame.
-    EXPECT_NEAR(scorer.phoneGoodness(scores, 0, 6, 11),
-                std::exp2(-natsOfUnits(kMismatch) / PronunciationScorer::kHalvingNatsPerFrame), 1e-9);
+    const double mismatch = natsOfUnits(kMismatch);
+    const PronunciationCalibration everyPhone(kPhones.size());
+    const PronunciationScorer scorer(phoneModels, everyPhone, *kPhones.find("sil"));
+    EXPECT_NEAR(scorer.contrast(scores, 0, 0, 5), mismatch, 1e-9) << "a said as a beats b and c by a mismatch a frame";
+    EXPECT_NEAR(scorer.contrast(scores, 0, 6, 11), -mismatch, 1e-9) << "a expected where b was said";
+    EXPECT_NEAR(scorer.contrast(scores, 0, 3, 8), 0.0, 1e-9) << "half of each";
     // Where silence fits, a loses nothing to the phones that compete: silence is not one.
-    const ScoreMatrix quiet = framesOf({{"sil", 6}});
-    EXPECT_DOUBLE_EQ(scorer.phoneGoodness(quiet, 0, 0, 5), 1.0);
+    EXPECT_NEAR(scorer.contrast(framesOf({{"sil", 6}}), 0, 0, 5), 0.0, 1e-9);
+    for (const auto& [first, last] : {std::pair{5, 4}, std::pair{-1, 3}, std::pair{6, 12}})
+        EXPECT_EQ(scorer.contrast(scores, 0, first, last), 0.0) << first << ".." << last << " is no stretch of frames";
 
-    // The loss per frame halves the goodness every two nats; never above 1.
-    const Score best = -9;
-    EXPECT_NEAR(PronunciationScorer::goodness(best - unitsOfNats(2.0 * 6), best, 6), 0.5, 0.01);
-    EXPECT_NEAR(PronunciationScorer::goodness(best - unitsOfNats(6.0 * 6), best, 6), 0.125, 0.01);
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(best + 5, best, 6), 1.0);
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(kImpossible, best, 6), 0.0) << "the phone cannot fill its frames";
-    EXPECT_DOUBLE_EQ(PronunciationScorer::goodness(best, kImpossible, 6), 1.0) << "no competitor can";
+    // With c as a's only competitor, b said in a's place is not held against a.
+    const PronunciationCalibration onlyC =
+        PronunciationCalibration::parse("a 0 1 0 1 c\n", kPhones);
+    const PronunciationScorer likely(phoneModels, onlyC, *kPhones.find("sil"));
+    EXPECT_NEAR(likely.contrast(scores, 0, 6, 11), 0.0, 1e-9);
+}
+
+TEST(PronunciationScore, GoodnessFallsWithTheSpreadsBelowCorrectSpeech)
+{
+    const std::vector<PhoneModel> phoneModels = models();
+    // a's contrast on correct speech: 2 +- 0.5 alone, 0 +- 1 against the model's.
+    const PronunciationCalibration calibration = PronunciationCalibration::parse("a 2 0.5 0 1\n", kPhones);
+    const PronunciationScorer scorer(phoneModels, calibration, *kPhones.find("sil"));
+    struct Case {
+        double contrast;
+        std::optional<double> model;
+        double goodness;
+    };
+    for (const Case& c : std::vector<Case>{
+             {2.0, std::nullopt, 1.0},
+             {3.5, std::nullopt, 1.0},        // better than usual is no better than right
+             {1.5, std::nullopt, 0.8},        // one spread below
+             {0.0, std::nullopt, 0.2},        // four spreads below
+             {-1.0, std::nullopt, 0.0},       // never below 0
+             {1.5, 1.5, 0.9},                 // as the model said it: only the alone part counts
+             {1.5, 3.5, 0.7},                 // two under the model: (-1 + -2) / 2 spreads
+             {2.0, -4.0, 1.0},                // better than the model's
+         }) {
+        SCOPED_TRACE(testing::Message() << c.contrast << " model " << (c.model ? *c.model : -99));
+        EXPECT_NEAR(scorer.goodness(0, c.contrast, c.model), c.goodness, 1e-9);
+    }
+    // b has no calibration line: mean 0, the default spread.
+    EXPECT_NEAR(scorer.goodness(1, -PronunciationCalibration::kDefaultSpread, std::nullopt),
+                1.0 - 1.0 / PronunciationScorer::kSpreadsToZero, 1e-9);
+}
+
+TEST(PronunciationCalibrationText, IsReadBackAsWrittenAndRefusesMalformedLines)
+{
+    const PronunciationCalibration read = PronunciationCalibration::parse(
+        "# comment\n\na -1.25 0.75 0.5 0.1 b c\r\nb 0 2 0 2\n", kPhones);
+    EXPECT_EQ(read.phone(0).competitors, (std::vector<int>{1, 2}));
+    EXPECT_DOUBLE_EQ(read.phone(0).alone.mean, -1.25);
+    EXPECT_DOUBLE_EQ(read.phone(0).alone.spread, 0.75);
+    EXPECT_DOUBLE_EQ(read.phone(0).againstModel.spread, PronunciationCalibration::kLeastSpread)
+        << "a spread under the least is raised to it";
+    EXPECT_TRUE(read.phone(2).competitors.empty());
+    EXPECT_DOUBLE_EQ(read.phone(2).alone.spread, PronunciationCalibration::kDefaultSpread);
+    const PronunciationCalibration again = PronunciationCalibration::parse(read.text(kPhones), kPhones);
+    EXPECT_EQ(again.text(kPhones), read.text(kPhones));
+
+    for (const char* bad : {"a 0 1 0\n", "a 0 1 0 x\n", "a 0,5 1 0 1\n", "a 0 1 0 1 q\n", "q 0 1 0 1\n", "a 0 1 0 nan\n"}) {
+        SCOPED_TRACE(bad);
+        try {
+            PronunciationCalibration::parse(bad, kPhones);
+            ADD_FAILURE() << "accepted";
+        } catch (const EngineFailure& failure) {
+            EXPECT_EQ(failure.code(), HAPI_ERR_FORMAT);
+            EXPECT_NE(std::string(failure.what()).find("line 1"), std::string::npos) << failure.what();
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace kurs::test {
 
 // Speech spoken by espeak-ng (en-us, 140 words a minute) at 22050 Hz, made by
 // the build: "fine" (I am fine), "fun" (I am fun), "unrelated" (The weather is
-// cold and windy today).
+// cold and windy today), "fine-model" (I am fine, made as the course makes a
+// phrase's model recording) and "fine-british" (I am fine in a British voice).
 std::string spokenFile(const std::string& name);
 
 // A word of a phrase and its phones in the model's phone names.

@@ -30,7 +30,7 @@ set(required
   VX_N4_VCCalibrate VX_V_VCSetPauseSeconds VX_V_VCSetSilenceLevel VX_B_VCRecord
   VX_B_Record VX_B_StopRecord VX_B_IsRecording VX_B_Play VX_B_PlayWait VX_B_StopPlay VX_B_IsPlaying
   VX_V_DebugMode VX_V_DebugTarget VX_V_DebugMessage VX_V_DebugDictionary
-  VX_I4_InitSR VX_V_Exit VX_I4_NewResource VX_I4_NewSoundFile VX_V_SetWave VX_STRING_Recognize
+  VX_I4_InitSR VX_V_Exit VX_I4_NewResource VX_I4_NewSoundFile VX_I4_ModelSound VX_V_SetWave VX_STRING_Recognize
   VX_I4_Calibrate VX_I4_Status VX_STRING_Status VX_B_StartBGRecognize VX_B_BGRecognize
   VX_V_ResetBGRecognize VX_V_StopBGRecognize VX_STRING_Check VX_STRING_CheckTmp
   VX_N4_Words VX_STRING_Words VX_STRING_Word VX_N4_Outputs VX_STRING_Outputs VX_STRING_Output

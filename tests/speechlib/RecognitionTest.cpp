@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -126,28 +127,77 @@ TEST_F(Recognition, AnUnrelatedSentenceTakesTheGarbagePath)
     EXPECT_EQ(text(VX_STRING_Word(VX_N4_Words())), "</s>");
 }
 
+// The scores of the words of the phrase (without <s> and </s>) and of the
+// phones of "fine".
+struct PhraseScores {
+    std::vector<double> words;
+    std::vector<double> finePhones;
+};
+
+PhraseScores phraseScores()
+{
+    PhraseScores scores;
+    for (std::uint32_t w = 2; w + 1 <= VX_N4_Words(); ++w)
+        scores.words.push_back(VX_R8_WordScore(w));
+    for (std::uint32_t p = 1; p <= VX_N4_PhonesPerWord(4); ++p)
+        scores.finePhones.push_back(VX_R8_WordPhoneScore(4, p));
+    return scores;
+}
+
 // The test speech is made without dither, so every build scores the same
 // attempts; with dither the scores moved by a few points from build to build.
-TEST_F(Recognition, AWrongVowelLowersItsWordAndItsVowelMost)
+TEST_F(Recognition, AWrongVowelMakesItsWordAndItsVowelTheLowest)
 {
-    ASSERT_EQ(recognise(spokenFile("fine")), "I am fine ");
-    const double fine = VX_R8_WordScore(4);
-    const std::vector<double> finePhones = {VX_R8_WordPhoneScore(4, 1), VX_R8_WordPhoneScore(4, 2),
-                                            VX_R8_WordPhoneScore(4, 3)};
-    ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ") << "said wrong, the phrase is still the best path";
-    const double fun = VX_R8_WordScore(4);
-    const std::vector<double> funPhones = {VX_R8_WordPhoneScore(4, 1), VX_R8_WordPhoneScore(4, 2),
-                                           VX_R8_WordPhoneScore(4, 3)};
-    RecordProperty("fine_correct", std::to_string(fine));
-    RecordProperty("fine_said_fun", std::to_string(fun));
-    for (std::size_t p = 0; p < 3; ++p)
-        RecordProperty("phone" + std::to_string(p + 1), std::to_string(finePhones[p]) + " -> " + std::to_string(funPhones[p]));
-    EXPECT_LT(fun, fine - 10.0);
-    // The vowel (phone 2 of "fine", ay) loses most.
-    const double vowelLoss = finePhones[1] - funPhones[1];
-    EXPECT_GT(vowelLoss, 15.0);
-    EXPECT_GT(vowelLoss, finePhones[0] - funPhones[0]);
-    EXPECT_GT(vowelLoss, finePhones[2] - funPhones[2]);
+    for (const bool withModel : {false, true}) {
+        SCOPED_TRACE(withModel ? "against the model recording" : "judged alone");
+        if (withModel)
+            ASSERT_EQ(VX_I4_ModelSound(spokenFile("fine-model").c_str()), -1);
+        ASSERT_EQ(recognise(spokenFile("fine")), "I am fine ");
+        const PhraseScores fine = phraseScores();
+        ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ") << "said wrong, the phrase is still the best path";
+        const PhraseScores fun = phraseScores();
+        ASSERT_EQ(fun.words.size(), 3u);
+        ASSERT_EQ(fun.finePhones.size(), 3u);
+        for (std::size_t p = 0; p < 3; ++p)
+            RecordProperty((withModel ? "model_phone" : "phone") + std::to_string(p + 1),
+                           std::to_string(fine.finePhones[p]) + " -> " + std::to_string(fun.finePhones[p]));
+        EXPECT_LT(fun.words[2], fine.words[2] - 10.0);
+        EXPECT_LT(fun.words[2], std::min(fun.words[0], fun.words[1])) << "fine is the lowest word of I am fun";
+        EXPECT_LT(fun.finePhones[1], std::min(fun.finePhones[0], fun.finePhones[2])) << "ay is the lowest phone of fine";
+        for (const double score : fine.words)
+            EXPECT_GE(score, 70.0) << "said right";
+    }
+}
+
+TEST_F(Recognition, ACorrectAttemptInABritishVoiceIsRecognisedAndScoredAsRight)
+{
+    ASSERT_EQ(VX_I4_ModelSound(spokenFile("fine-model").c_str()), -1);
+    ASSERT_EQ(recognise(spokenFile("fine-british")), "I am fine ") << "not the garbage path";
+    for (const double score : phraseScores().words)
+        EXPECT_GE(score, 60.0);
+}
+
+TEST_F(Recognition, TheModelRecordingBelongsToThePhraseAndOnlyAReadableOneIsTaken)
+{
+    ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ");
+    const PhraseScores alone = phraseScores();
+    ASSERT_EQ(VX_I4_ModelSound(spokenFile("fine-model").c_str()), -1);
+    ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ");
+    EXPECT_NE(phraseScores().finePhones, alone.finePhones) << "the model recording weighs in";
+
+    // Loading the phrase again forgets its model recording.
+    ASSERT_GE(VX_I4_NewResource("tmp.lat", "tmp.dct"), 0);
+    ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ");
+    EXPECT_EQ(phraseScores().finePhones, alone.finePhones);
+
+    folder_.writeFile("not-a-wave.wav", "RIFF, but no wave");
+    for (const char* refused : {"not-a-wave.wav", "missing.wav", "", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(text(refused));
+        ASSERT_EQ(VX_I4_ModelSound(spokenFile("fine-model").c_str()), -1);
+        EXPECT_EQ(VX_I4_ModelSound(refused), 0);
+        ASSERT_EQ(recognise(spokenFile("fun")), "I am fine ") << "the phrase is judged alone";
+        EXPECT_EQ(phraseScores().finePhones, alone.finePhones);
+    }
 }
 
 TEST_F(Recognition, TheHeardAudioIsStoredAsAWaveFile)
