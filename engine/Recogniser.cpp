@@ -4,10 +4,15 @@
 #include "engine/Resampler.h"
 #include "engine/ViterbiDecoder.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kurs::engine {
 namespace {
+
+// A word's score leans this far from the mean of its phones towards its worst
+// phone: one phone said wrong must show in the word however long the word is.
+constexpr double kWorstPhoneShare = 0.25;
 
 // The model recording's contrast of the phone at `phone` of the word at
 // `index` of the path, when the model's path has the same word there.
@@ -35,6 +40,7 @@ RecognitionResult resultOf(const DecodedPath& path, const DecodingGraph& graph, 
         word.name = graph.word(decoded.node);
         word.output = graph.pronunciation(decoded.entry).output;
         double weighted = 0.0;
+        double worst = 1.0;
         int frames = 0;
         for (std::size_t k = 0; k < decoded.phones.size(); ++k) {
             const DecodedPhone& phone = decoded.phones[k];
@@ -47,11 +53,12 @@ RecognitionResult resultOf(const DecodedPath& path, const DecodingGraph& graph, 
             scored.goodness = scorer.goodness(phone.phoneId, contrast, modelContrast(model, index, decoded, k));
             scored.logLikelihood = natsOfUnits(phone.acoustic);
             weighted += scored.goodness * length;
+            worst = std::min(worst, scored.goodness);
             frames += length;
             word.logLikelihood += scored.logLikelihood;
             word.phones.push_back(scored);
         }
-        word.goodness = frames > 0 ? weighted / frames : 0.0;
+        word.goodness = frames > 0 ? (1.0 - kWorstPhoneShare) * weighted / frames + kWorstPhoneShare * worst : 0.0;
         result.words.push_back(std::move(word));
     }
     return result;

@@ -18,7 +18,7 @@ struct ResultWord {
     std::string name;
     std::string output;
     std::vector<ResultPhone> phones;
-    double goodness = 0.0;     // duration-weighted mean of the phones
+    double goodness = 0.0;     // duration-weighted mean of the phones, a quarter of the way to the worst
     double logLikelihood = 0.0;
 };
 
