@@ -29,7 +29,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "tools"))
-from espeak_speech import echo, model_phones, speak, speak_text, transcribe  # noqa: E402
+from espeak_speech import echo, model_phones, speak, speak_model, speak_text, transcribe_sentence  # noqa: E402
 
 PHRASES = [
     "good morning", "thank you very much", "where is the station", "how much does this ticket cost",
@@ -86,7 +86,7 @@ def make_models(folder):
     for phrase in phrases:
         path = os.path.join(folder, model_name(phrase))
         if not os.path.exists(path):
-            speak_text("en-us", 145, phrase, path)
+            speak_model(phrase, path)
 
 
 def main():
@@ -97,10 +97,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     rows = []
     for p, phrase in enumerate(PHRASES):
-        words = phrase.split()
-        transcribed = [transcribe(w) for w in words]
-        labels = "|".join("%s:%s" % (w, " ".join(model_phones(t))) for w, t in zip(words, transcribed))
-        correct = " ".join("".join(m for m, _ in t) for t in transcribed)
+        transcribed, labels, correct = transcribe_sentence(phrase)
         # One substitution per word at most, at most three per phrase, from
         # the phrase's start so that every kind turns up.
         wrong = []
@@ -131,8 +128,7 @@ def main():
             speak_text(voice, 150, sentence, os.path.join(out, name))
             # Each unrelated sentence is tried against the networks of a few phrases.
             for p in range(u, len(PHRASES), len(UNRELATED) * 2):
-                words = PHRASES[p].split()
-                labels = "|".join("%s:%s" % (w, " ".join(model_phones(transcribe(w)))) for w in words)
+                labels = transcribe_sentence(PHRASES[p])[1]
                 rows.append([name, "unrelated", PHRASES[p], voice, "150", "-1", "-1", "", labels])
     with open(os.path.join(out, "manifest.tsv"), "w", encoding="utf-8") as f:
         for row in rows:

@@ -68,3 +68,22 @@ def speak_text(voice, speed, text, path):
     subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", raw, text], check=True)
     subprocess.run(["sox", "-D", raw, "-r", "22050", "-c", "1", "-b", "16", path, "norm", "-1"], check=True)
     os.remove(raw)
+
+
+def transcribe_sentence(sentence):
+    """A sentence's words as espeak transcribes each alone: the transcription
+    per word, the words with their model phones ("word:ph ph|word:ph ..."),
+    and the phonemes that speak them."""
+    words = sentence.split()
+    transcribed = [transcribe(w) for w in words]
+    labels = "|".join("%s:%s" % (w, " ".join(model_phones(t))) for w, t in zip(words, transcribed))
+    phonemes = " ".join("".join(m for m, _ in t) for t in transcribed)
+    return transcribed, labels, phonemes
+
+
+# The course's model recordings are spoken so, from text.
+MODEL_VOICE, MODEL_SPEED = "en-us", 145
+
+
+def speak_model(text, path):
+    speak_text(MODEL_VOICE, MODEL_SPEED, text, path)

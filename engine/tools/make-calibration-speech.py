@@ -15,9 +15,8 @@ per line: "attempt.wav<TAB>model.wav<TAB>word:ph ph|word:ph ...".
 import os
 import sys
 
-from espeak_speech import model_phones, speak, speak_text, transcribe
+from espeak_speech import speak, speak_model, transcribe_sentence
 
-MODEL_VOICE, MODEL_SPEED = "en-us", 145
 VOICES = ["en-us+f2", "en-us+m7", "en-gb", "en-gb-x-rp", "en-029"]
 SPEEDS = [150, 110]
 
@@ -29,12 +28,9 @@ def main():
         sentences = [line.strip() for line in f if line.strip() and not line.startswith("#")]
     rows = []
     for s, sentence in enumerate(sentences):
-        words = sentence.split()
-        transcribed = [transcribe(w) for w in words]
-        labels = "|".join("%s:%s" % (w, " ".join(model_phones(t))) for w, t in zip(words, transcribed))
-        phonemes = " ".join("".join(m for m, _ in t) for t in transcribed)
+        _, labels, phonemes = transcribe_sentence(sentence)
         model = "s%02d-model.wav" % s
-        speak_text(MODEL_VOICE, MODEL_SPEED, sentence, os.path.join(out, model))
+        speak_model(sentence, os.path.join(out, model))
         for voice in VOICES:
             for speed in SPEEDS:
                 name = "s%02d-%s-%d.wav" % (s, voice, speed)
