@@ -58,6 +58,24 @@ void DrawLabel(QPainter& p, int x, int y, const QString& text)
     p.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
+// A label of the band left of the charts: drawn smaller when it would run
+// into the charts' frame, and cut short when even the smallest size is too
+// wide.
+void DrawBandLabel(QPainter& p, int y, const QString& text)
+{
+    constexpr int kX = 12;
+    constexpr int kClearOfFrame = 4;
+    constexpr int kSmallestPixels = 9;
+    const int room = Chart::kCurveX - kClearOfFrame - kX;
+    const QFont band = p.font();
+    QFont font = band;
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pixelSize() > kSmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.drawText(QPoint(kX, y + QFontMetrics(band).ascent()), QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+    p.setFont(band);
+}
+
 void DrawResults(QPainter& p, const ChartInput& input, const ChartPictures& pictures)
 {
     const RecognitionOutcome& outcome = *input.Outcome;
@@ -190,12 +208,12 @@ void DrawChart(QPainter& p, const ChartInput& input, const ChartPictures& pictur
     labels.setPixelSize(12);
     p.setFont(labels);
     p.setPen(kLabelColour);
-    DrawLabel(p, 12, 66, texts.Words);
-    DrawLabel(p, 12, 101, texts.Score);
-    DrawLabel(p, 12, 181, texts.Recording);
-    DrawLabel(p, 12, 265, texts.Phones);
+    DrawBandLabel(p, 66, texts.Words);
+    DrawBandLabel(p, 101, texts.Score);
+    DrawBandLabel(p, 181, texts.Recording);
+    DrawBandLabel(p, 265, texts.Phones);
     if (input.ShowModel)
-        DrawLabel(p, 12, 424, texts.Recording);
+        DrawBandLabel(p, 424, texts.Recording);
 
     if (input.ResultPresent && !input.SpectrogramMode && input.Outcome != nullptr)
         DrawResults(p, input, pictures);

@@ -188,6 +188,41 @@ TEST(TrainerChart, EmptyChartsShowTheirTextAndTheModelChartCanBeHidden)
     Save(small, "chart-without-model.png");
 }
 
+TEST(TrainerChart, LabelsKeepClearOfTheChartFrameHoweverLong)
+{
+    for (const QString& recording : {QStringLiteral("Nagranie"), QStringLiteral("Nagranie ucznia")}) {
+        SCOPED_TRACE(recording.toStdString());
+        Painted painted;
+        QImage chart(Chart::kWidth, Chart::kHeightWithModel, QImage::Format_ARGB32_Premultiplied);
+        chart.fill(Qt::white);
+        {
+            QPainter p(&chart);
+            ChartTexts texts = kTexts;
+            texts.Recording = recording;
+            DrawChart(p, painted.input, Pictures(), texts);
+        }
+        // Label ink is grey; the frame starts at the curve's left edge.
+        int inBand = 0;
+        int nearFrame = 0;
+        for (int y = 170; y < 200; ++y)
+            for (int x = 0; x < Chart::kCurveX; ++x) {
+                const QColor c = chart.pixelColor(x, y);
+                if (c.red() < 200 && qAbs(c.red() - c.blue()) < 16)
+                    ++(x >= Chart::kCurveX - 3 ? nearFrame : inBand);
+            }
+        EXPECT_GT(inBand, 20) << "the label is drawn";
+        EXPECT_EQ(nearFrame, 0);
+        // The names of the words and phones, right of the band, keep their size.
+        for (const int top : {64, 265}) {
+            int ink = 0;
+            for (int y = top; y < top + 14; ++y)
+                for (int x = Chart::kCurveX; x < Chart::kWidth; ++x)
+                    ink += chart.pixelColor(x, y).red() < 100 && chart.pixelColor(x, y).blue() < 100;
+            EXPECT_GT(ink, 30) << "names at " << top;
+        }
+    }
+}
+
 TEST(TrainerChart, SpectrogramModeShowsThePicturesWithoutMarkers)
 {
     Painted painted;
