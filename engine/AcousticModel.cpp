@@ -257,7 +257,7 @@ struct AcousticModel::Files {
     }
 };
 
-AcousticModel::AcousticModel(const PhoneSet& phones, const std::string& archivePath)
+AcousticModel::AcousticModel(const PhoneSet& phones, const std::string& archivePath, const std::string& cepstraFolder)
     : phones_(phones)
     , files_(std::make_unique<Files>())
 {
@@ -320,6 +320,10 @@ AcousticModel::AcousticModel(const PhoneSet& phones, const std::string& archiveP
         "-fsgusefiller", "no",
         "-bestpath", "no",
     };
+    if (!cepstraFolder.empty()) {
+        arguments.push_back("-mfclogdir");
+        arguments.push_back(cepstraFolder);
+    }
     for (const auto& [name, value] : featureParameters(members.at("feat.params"))) {
         if (isDecoderArgument(name)) {
             arguments.push_back(name);

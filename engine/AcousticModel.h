@@ -32,8 +32,11 @@ public:
     static constexpr double kFrameMs = 10.0;
 
     // Throws EngineFailure when the model file cannot be read, does not match
-    // the phone list or the decoder cannot start.
-    AcousticModel(const PhoneSet& phones, const std::string& archivePath);
+    // the phone list or the decoder cannot start. With a cepstra folder the
+    // decoder also writes there the cepstra of each utterance it scores
+    // (PocketSphinx's .mfc file, named by utterance), which the build's
+    // model adaptation reads.
+    AcousticModel(const PhoneSet& phones, const std::string& archivePath, const std::string& cepstraFolder = {});
     ~AcousticModel();
     AcousticModel(const AcousticModel&) = delete;
     AcousticModel& operator=(const AcousticModel&) = delete;

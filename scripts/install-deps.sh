@@ -16,6 +16,8 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   # recognition engine and its model
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx pocketsphinx-en-us
+  # adapting the model at build time (bw, map_adapt)
+  sphinxtrain
   # content generation: speech, sound conversion, pictures
   espeak-ng sox libsox-fmt-all imagemagick ffmpeg fonts-noto-color-emoji
   # fonts standing in for Tahoma, Verdana, Trebuchet MS and Georgia

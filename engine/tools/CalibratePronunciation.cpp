@@ -5,7 +5,9 @@
 // its words alone, so every attempt is taken as said correctly.
 //
 // Usage: kurs_calibrate_pronunciation <phone list> <model file> <competitors>
-//                                     <speech folder> <output model file>
+//                                     <speech folder> <output model file> [means]
+// With means (PocketSphinx's format), the output model takes them in place of
+// its own: the build's model adaptation gives them.
 // The speech folder holds calibration.tsv (make-calibration-speech.py) and
 // its waves; competitors names each phone's competitors, a phone a line.
 #include "engine/AcousticModel.h"
@@ -112,15 +114,17 @@ ContrastSpread spreadOf(const std::vector<double>& values)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
+    if (argc != 6 && argc != 7) {
         std::fprintf(stderr, "usage: kurs_calibrate_pronunciation <phone list> <model file> <competitors> "
-                             "<speech folder> <output model file>\n");
+                             "<speech folder> <output model file> [means]\n");
         return 2;
     }
     try {
         const PhoneSet phones = PhoneSet::read(argv[1]);
         ModelMembers members = readModelArchive(argv[2]);
         members.erase(PronunciationCalibration::kMember);
+        if (argc == 7)
+            members["means"] = readFile(argv[6]);
 
         // The contrasts are measured against the competitors they will be
         // scored against, so the model is first given the competitors alone.

@@ -125,8 +125,23 @@ TEST_F(Model, CarriesAPronunciationCalibrationMeasuredForEveryPhone)
             continue;
         EXPECT_NE(phone.alone.mean, 0.0) << "measured on the build's speech";
         EXPECT_GE(phone.alone.spread, PronunciationCalibration::kLeastSpread);
-        EXPECT_LT(phone.alone.spread, PronunciationCalibration::kDefaultSpread * 3);
+        EXPECT_LT(phone.alone.spread, 20.0) << "nats per frame";
         EXPECT_GE(phone.againstModel.spread, PronunciationCalibration::kLeastSpread);
+    }
+}
+
+TEST_F(Model, ItsMeansAreAdaptedAndEverythingElseIsThePackedModels)
+{
+    const ModelMembers packed = readModelArchive(KURS_ENGLISH_PACKED_MODEL);
+    const ModelMembers built = readModelArchive(folder_->file("english.mmf"));
+    for (const auto& [name, bytes] : packed) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(built.count(name), 1u);
+        EXPECT_EQ(built.at(name).size(), bytes.size());
+        if (name == "means")
+            EXPECT_NE(built.at(name), bytes);
+        else
+            EXPECT_EQ(built.at(name), bytes);
     }
 }
 
