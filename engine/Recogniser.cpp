@@ -58,7 +58,8 @@ RecognitionResult resultOf(const DecodedPath& path, const DecodingGraph& graph, 
             word.logLikelihood += scored.logLikelihood;
             word.phones.push_back(scored);
         }
-        word.goodness = frames > 0 ? (1.0 - kWorstPhoneShare) * weighted / frames + kWorstPhoneShare * worst : 0.0;
+        const double mean = frames > 0 ? weighted / frames : 0.0;
+        word.goodness = frames > 0 ? mean + kWorstPhoneShare * (worst - mean) : 0.0;
         result.words.push_back(std::move(word));
     }
     return result;

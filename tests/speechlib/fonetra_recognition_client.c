@@ -5,6 +5,7 @@
  * Usage: fonetra_recognition_client <engine files> <model base> <speech.wav> */
 #include "speechlib/Fonetra.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
     CHECK(strcmp(VX_STRING_Phone(2), "ay") == 0);
     time = VX_P32N4_PhoneTime(2);
     CHECK(time != NULL && time[0] == VX_P32N4_WordTime(2)[0] && time[1] == VX_P32N4_WordTime(2)[1]);
-    CHECK(VX_R8_PhoneScore(2) == VX_R8_WordScore(2)); /* the word's only phone */
+    CHECK(fabs(VX_R8_PhoneScore(2) - VX_R8_WordScore(2)) < 1e-9); /* the word's only phone */
 
     CHECK(VX_V_Exit() == 1);
     for (i = 0; i < sizeof content / sizeof content[0]; ++i) {
