@@ -137,7 +137,7 @@ int main(int argc, char** argv)
             for (std::size_t k = 1; k < fields.size(); ++k)
                 competitors.push_back(phoneId(phones, fields[k]));
         }
-        const std::string competitorsOnly = std::string(argv[5]) + ".competitors";
+        const std::string competitorsOnly = (std::filesystem::path(argv[4]) / "competitors-only.mmf").string();
         members[PronunciationCalibration::kMember] = calibration.text(phones);
         if (!writeModelArchive(competitorsOnly, members))
             throw std::runtime_error("cannot write " + competitorsOnly);
