@@ -21,6 +21,7 @@
 #include "engine/Recogniser.h"
 #include "engine/TextLines.h"
 #include "engine/WordNetwork.h"
+#include "engine/tools/CalibrationSpeech.h"
 
 #include <cmath>
 #include <cstdio>
@@ -33,19 +34,12 @@
 #include <vector>
 
 using namespace kurs::engine;
+using namespace kurs::engine::tools;
 
 namespace {
 
 // Fewer renderings than this leave a phone at the defaults.
 constexpr std::size_t kLeastRenderings = 10;
-
-std::string readFile(const std::string& path)
-{
-    std::string bytes;
-    if (!readWholeFile(path, bytes))
-        throw std::runtime_error("cannot read " + path);
-    return bytes;
-}
 
 int phoneId(const PhoneSet& phones, std::string_view name)
 {
@@ -53,25 +47,6 @@ int phoneId(const PhoneSet& phones, std::string_view name)
     if (!id)
         throw std::runtime_error("the model has no phone " + std::string(name));
     return *id;
-}
-
-struct Attempt {
-    std::string wave;
-    std::string model;
-    std::string words;   // word:ph ph|word:ph ...
-};
-
-std::vector<Attempt> readAttempts(const std::filesystem::path& folder)
-{
-    std::vector<Attempt> attempts;
-    for (const std::string& line : splitLines(readFile((folder / "calibration.tsv").string()))) {
-        const std::vector<std::string_view> fields = splitAt(line, "\t");
-        if (fields.size() != 3)
-            throw std::runtime_error("calibration.tsv: a line without three fields: " + line);
-        attempts.push_back({(folder / std::string(fields[0])).string(), (folder / std::string(fields[1])).string(),
-                            std::string(fields[2])});
-    }
-    return attempts;
 }
 
 // A network of the sentence's words between the silences, and a dictionary
@@ -124,12 +99,12 @@ int main(int argc, char** argv)
         ModelMembers members = readModelArchive(argv[2]);
         members.erase(PronunciationCalibration::kMember);
         if (argc == 7)
-            members["means"] = readFile(argv[6]);
+            members["means"] = readFileOrThrow(argv[6]);
 
         // The contrasts are measured against the competitors they will be
         // scored against, so the model is first given the competitors alone.
         PronunciationCalibration calibration(phones.size());
-        for (const std::string& line : splitLines(readFile(argv[3]))) {
+        for (const std::string& line : splitLines(readFileOrThrow(argv[3]))) {
             const std::vector<std::string_view> fields = splitAt(line, " \t");
             if (fields.empty() || fields[0].front() == '#')
                 continue;
@@ -147,8 +122,8 @@ int main(int argc, char** argv)
         std::vector<std::vector<double>> alone(phones.size()), againstModel(phones.size());
         std::map<std::string, std::pair<std::shared_ptr<const DecodingGraph>, PhraseContrasts>> sentences;
         std::size_t used = 0;
-        const std::vector<Attempt> attempts = readAttempts(argv[4]);
-        for (const Attempt& attempt : attempts) {
+        const std::vector<CalibrationAttempt> attempts = readCalibrationSpeech(argv[4]);
+        for (const CalibrationAttempt& attempt : attempts) {
             auto found = sentences.find(attempt.model);
             if (found == sentences.end()) {
                 auto graph = sentenceGraph(attempt.words, phones);

@@ -10,7 +10,7 @@
 #include "engine/ModelArchive.h"
 #include "engine/PhoneSet.h"
 #include "engine/Resampler.h"
-#include "engine/TextLines.h"
+#include "engine/tools/CalibrationSpeech.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace kurs::engine;
+using namespace kurs::engine::tools;
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
@@ -34,16 +35,10 @@ int main(int argc, char** argv)
         const fs::path out = fs::path(argv[4]) / "cepstra";
         const fs::path decoderOutput = out / "decoder";
         fs::create_directories(decoderOutput);
-        std::string manifest;
-        if (!readWholeFile((speech / "calibration.tsv").string(), manifest))
-            throw std::runtime_error("cannot read " + (speech / "calibration.tsv").string());
         std::set<std::string> waves;
-        for (const std::string& line : splitLines(manifest)) {
-            const std::vector<std::string_view> fields = splitAt(line, "\t");
-            if (fields.size() != 3)
-                throw std::runtime_error("calibration.tsv: a line without three fields: " + line);
-            waves.emplace(fields[0]);
-            waves.emplace(fields[1]);
+        for (const CalibrationAttempt& attempt : readCalibrationSpeech(speech)) {
+            waves.insert(fs::path(attempt.wave).filename().string());
+            waves.insert(fs::path(attempt.model).filename().string());
         }
         const PhoneSet phones = PhoneSet::read(argv[1]);
         AcousticModel model(phones, argv[2], decoderOutput.string());
