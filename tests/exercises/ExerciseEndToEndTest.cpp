@@ -154,6 +154,8 @@ constexpr int SentenceGapsRowY = 269, TestPageRowY = 293;        // its two page
 constexpr int OppositesIconX = 966, ReadingGroupRowY = 653;      // "Czytanie: List od Emmy": its fourth page
 constexpr int CorrectX = 927, CorrectY = 445;                    // "Popraw", shown above "Jeszcze raz"
 constexpr int SecondPageX = 804, SecondPageY = 224;              // the page button "2"
+constexpr int TestAreaTop = 216, TestAreaBottom = 705;             // the test page's scrolled questions
+constexpr int FullQuestionHeight = 8;                              // a capital's height in the questions' font
 
 bool YellowTile(const QColor& c) { return c.red() > 220 && c.green() > 200 && c.blue() < 200; }
 bool BlueCard(const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 160; }
@@ -232,9 +234,13 @@ TEST_F(ExerciseEndToEnd, TilesAndAnswersDealtAtRandomAreReadAnsweredPartlyWrongC
     std::set<QString> answered;
     for (int look = 0; look < 8 && answered.size() < testAnswers.size(); ++look) {
         shot = QImage(Shot(QStringLiteral("test-page-%1.png").arg(look)));
-        for (const Stretch& line : TextLinesIn(shot, 112, 135, 205, 700)) {
+        for (const Stretch& line : TextLinesIn(shot, 112, 135, TestAreaTop, TestAreaBottom)) {
+            // A question cut by the top of the scrolled area, or the lone row
+            // of a gap's underline, would be read as whichever question it
+            // resembles most, and its answers clicked for that one.
             const int y = line.Middle();
-            if (y + 82 + 10 > 700)
+            if (line.First <= TestAreaTop + 1 || line.Last - line.First + 1 < FullQuestionHeight ||
+                y + 82 + 10 > TestAreaBottom)
                 continue;
             const QString question = ReadWord(shot, QRect(110, y - 9, 520, 19), questions, testFont);
             if (answered.count(question) != 0)
