@@ -154,8 +154,8 @@ constexpr int SentenceGapsRowY = 269, TestPageRowY = 293;        // its two page
 constexpr int OppositesIconX = 966, ReadingGroupRowY = 653;      // "Czytanie: List od Emmy": its fourth page
 constexpr int CorrectX = 927, CorrectY = 445;                    // "Popraw", shown above "Jeszcze raz"
 constexpr int SecondPageX = 804, SecondPageY = 224;              // the page button "2"
-constexpr int TestAreaTop = 216, TestAreaBottom = 705;             // the test page's scrolled questions
-constexpr int FullQuestionHeight = 8;                              // a capital's height in the questions' font
+constexpr int TestAreaTop = 216, TestAreaBottom = 705;           // the test page's scrolled questions
+constexpr int FullQuestionHeight = 8;                            // a capital's height in the questions' font
 
 bool YellowTile(const QColor& c) { return c.red() > 220 && c.green() > 200 && c.blue() < 200; }
 bool BlueCard(const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 160; }
