@@ -17,7 +17,7 @@ import sys
 
 from espeak_speech import speak, speak_model, transcribe_sentence
 
-VOICES = ["en-us+f2", "en-us+f4", "en-us+m7", "en-gb", "en-gb-x-rp", "en-gb+f1", "en-029"]
+VOICES = ["en-us+f2", "en-us+f4", "en-us+m7", "en-gb", "en-gb-x-rp", "en-gb+f1", "en-029", "en-us+m1", "en-gb+m4", "en-us+f5"]
 SPEEDS = [150, 110]
 
 
